@@ -52,7 +52,8 @@ std::vector<CutSprite> CutSheets(const fs::path& folder, const fs::path& scratch
   for (auto& [file, cutting] : sheets) {
     for (CutSprite& sprite : cutting.get()) {
       if (const auto [first, is_new] = sheet_of.emplace(sprite.id, sprite.sheet); !is_new) {
-        throw std::runtime_error(sprite.sheet + ": sprite '" + sprite.id + "' is already in " + first->second);
+        throw std::runtime_error(sprite.sheet + ": sprite '" + sprite.id + "' is already in " +
+                                 first->second);
       }
       sprites.push_back(std::move(sprite));
     }
@@ -88,7 +89,8 @@ Page FillPage(std::string name, std::vector<const CutSprite*>& waiting) {
   for (std::size_t i = 0; i < rects.size(); ++i) {
     const stbrp_rect& rect = rects[i];
     if (!rect.was_packed) continue;
-    page.placements.push_back({std::exchange(waiting[i], nullptr), (rect.x + 1) * kCell, (rect.y + 1) * kCell});
+    page.placements.push_back(
+        {std::exchange(waiting[i], nullptr), (rect.x + 1) * kCell, (rect.y + 1) * kCell});
     columns = std::max(columns, rect.x + rect.w);
     rows = std::max(rows, rect.y + rect.h);
   }
@@ -116,8 +118,8 @@ std::vector<Page> Pack(const std::vector<CutSprite>& sprites) {
 
 void WriteIndexLine(std::ostream& index, const Placement& placement, const std::string& page_file) {
   const CutSprite& sprite = *placement.sprite;
-  index << sprite.id << ' ' << page_file << ' ' << placement.x << ' ' << placement.y << ' ' << sprite.image.width
-        << ' ' << sprite.image.height;
+  index << sprite.id << ' ' << page_file << ' ' << placement.x << ' ' << placement.y << ' '
+        << sprite.image.width << ' ' << sprite.image.height;
   for (float value : sprite.pivot) index << ' ' << value;
   for (float value : sprite.slice) index << ' ' << value;
   index << '\n';

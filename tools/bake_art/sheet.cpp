@@ -18,7 +18,8 @@ struct Frame {
   int x = 0, y = 0, width = 0, height = 0;
 
   bool Overlaps(const Frame& other) const {
-    return x < other.x + other.width && other.x < x + width && y < other.y + other.height && other.y < y + height;
+    return x < other.x + other.width && other.x < x + width && y < other.y + other.height &&
+           other.y < y + height;
   }
   bool FitsIn(const Frame& sheet) const {
     return x >= 0 && y >= 0 && x + width <= sheet.width && y + height <= sheet.height;
@@ -134,7 +135,8 @@ std::vector<CutSprite> Cut(const std::filesystem::path& sheet, const std::filesy
 
 }  // namespace
 
-std::vector<CutSprite> CutSheet(const std::filesystem::path& sheet, const std::filesystem::path& scratch_png) {
+std::vector<CutSprite> CutSheet(const std::filesystem::path& sheet,
+                                const std::filesystem::path& scratch_png) {
   try {
     return Cut(sheet, scratch_png);
   } catch (const std::runtime_error& error) {

@@ -23,8 +23,8 @@ struct CutSprite {
 };
 
 /// Renders a contact sheet and cuts out its sprites: the `<svg>` elements that are children of its root.
-/// `scratch_png` is overwritten and removed. Throws std::runtime_error, naming the sheet and the sprite, for a
-/// sheet that breaks the format (see docs/art.md).
+/// `scratch_png` is overwritten and removed. Throws std::runtime_error, naming the sheet and the sprite, for
+/// a sheet that breaks the format.
 std::vector<CutSprite> CutSheet(const std::filesystem::path& sheet, const std::filesystem::path& scratch_png);
 
 }  // namespace orbly

@@ -41,6 +41,12 @@ Pixel Premultiplied(const stbi_uc* rgba) {
   return {scaled(rgba[0]), scaled(rgba[1]), scaled(rgba[2]), rgba[3]};
 }
 
+Pixel Mean(Pixel a, Pixel b, Pixel c, Pixel d) {
+  const auto mean = [](int sum) { return static_cast<std::uint8_t>((sum + 2) / 4); };
+  return {mean(a.r + b.r + c.r + d.r), mean(a.g + b.g + c.g + d.g), mean(a.b + b.b + c.b + d.b),
+          mean(a.a + b.a + c.a + d.a)};
+}
+
 }  // namespace
 
 Image Image::Crop(int x, int y, int columns, int rows) const {
@@ -49,17 +55,33 @@ Image Image::Crop(int x, int y, int columns, int rows) const {
   return part;
 }
 
+Image Image::Halved() const {
+  Image half(std::max(1, width / 2), std::max(1, height / 2));
+  const int right = width > 1 ? 1 : 0;
+  for (int y = 0; y < half.height; ++y) {
+    const Pixel* upper = &At(0, 2 * y);
+    const Pixel* lower = &At(0, std::min(2 * y + 1, height - 1));
+    Pixel* row = &half.At(0, y);
+    for (int x = 0; x < half.width; ++x, upper += 2, lower += 2) {
+      row[x] = Mean(upper[0], upper[right], lower[0], lower[right]);
+    }
+  }
+  return half;
+}
+
 bool Image::IsOpaque() const {
   return std::all_of(pixels.begin(), pixels.end(), [](Pixel pixel) { return pixel.a == 255; });
 }
 
 std::optional<Image> DecodeImage(std::string_view bytes) {
   int width = 0, height = 0, channels = 0;
-  stbi_uc* decoded = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
-                                           static_cast<int>(bytes.size()), &width, &height, &channels, kChannels);
+  stbi_uc* decoded =
+      stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()),
+                            &width, &height, &channels, kChannels);
   if (!decoded) return std::nullopt;
   Image image(width, height);
-  for (std::size_t i = 0; i < image.pixels.size(); ++i) image.pixels[i] = Premultiplied(decoded + i * kChannels);
+  for (std::size_t i = 0; i < image.pixels.size(); ++i)
+    image.pixels[i] = Premultiplied(decoded + i * kChannels);
   stbi_image_free(decoded);
   return image;
 }
@@ -95,7 +117,8 @@ Image ReadPage(const std::string& path) {
   if (!IsSaneSize(header.width, header.height)) throw std::runtime_error(path + " is not an atlas page");
   Image image(header.width, header.height);
   const std::size_t size = image.pixels.size() * sizeof(Pixel);
-  if (ZSTD_decompress(image.pixels.data(), size, bytes.data() + sizeof header, bytes.size() - sizeof header) != size) {
+  if (ZSTD_decompress(image.pixels.data(), size, bytes.data() + sizeof header,
+                      bytes.size() - sizeof header) != size) {
     throw std::runtime_error(path + " is damaged");
   }
   return image;

@@ -26,6 +26,8 @@ struct Image {
 
   /// A copy of a rectangle, which must lie inside the picture.
   Image Crop(int x, int y, int columns, int rows) const;
+  /// A copy of half the width and height, each pixel the mean of four.
+  Image Halved() const;
   bool IsOpaque() const;
 
   int width = 0;

@@ -32,7 +32,8 @@ void RequireComplete() {
 
 }  // namespace
 
-Framebuffer::Framebuffer(const Texture& texture) : framebuffer_(NewBoundFramebuffer()), size_(texture.size()) {
+Framebuffer::Framebuffer(const Texture& texture)
+    : framebuffer_(NewBoundFramebuffer()), size_(texture.size()) {
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.name(), 0);
   RequireComplete();
 }

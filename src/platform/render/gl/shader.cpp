@@ -76,7 +76,8 @@ void Shader::Set(const char* uniform, const glm::mat4& value) const {
 }
 
 void Shader::Set(const char* uniform, std::span<const glm::vec4> values) const {
-  glUniform4fv(Location(uniform), static_cast<GLsizei>(values.size()), reinterpret_cast<const float*>(values.data()));
+  glUniform4fv(Location(uniform), static_cast<GLsizei>(values.size()),
+               reinterpret_cast<const float*>(values.data()));
 }
 
 void Shader::Set(const char* uniform, std::span<const glm::mat4> values) const {
