@@ -1,0 +1,13 @@
+#include "content/content.h"
+
+#include "platform/base/assets.h"
+#include "platform/scene/resources.h"
+
+namespace orbly {
+
+void RegisterContent(Resources& resources) {
+  resources.SetTextFolder(AssetPath("levels"));
+  resources.AddScene(kBootScene, [] {});
+}
+
+}  // namespace orbly

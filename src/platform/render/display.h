@@ -1,0 +1,38 @@
+#pragma once
+
+#include "platform/base/math.h"
+
+namespace orbly {
+
+class SceneObject;
+
+/// Where the game is shown.
+class Display {
+ public:
+  static Display& Get();
+  virtual ~Display() = default;
+
+  /// In pixels. Screen points count from the lower left corner.
+  virtual Vec2 Size() const = 0;
+  /// The part of the screen that no notch or system bar covers.
+  virtual Rect SafeArea() const { return {Vec2(0), Size()}; }
+
+  /// Shows all that lies below `root`, through every camera.
+  virtual void Draw(const SceneObject& root) = 0;
+  virtual void ReleaseUnusedTextures() = 0;
+};
+
+/// A display that has a size and shows nothing.
+class BlindDisplay final : public Display {
+ public:
+  explicit BlindDisplay(Vec2 size = {kDesignWidth, kDesignHeight}) : size_(size) {}
+
+  Vec2 Size() const override { return size_; }
+  void Draw(const SceneObject&) override {}
+  void ReleaseUnusedTextures() override {}
+
+ private:
+  Vec2 size_;
+};
+
+}  // namespace orbly
