@@ -5,8 +5,8 @@
 
 namespace orbly {
 
-/// Mixes a recipe's layers into a mono clip at the loudness it asks for, or as near to that as its peak allows.
-/// Throws, naming the line, when the recipe is faulty.
+/// Mixes a recipe's layers into a mono clip at the loudness it asks for, or as near to that as its peak
+/// allows. Throws, naming the line, when the recipe is faulty.
 Samples RenderEffect(Recipe& recipe, Sampler& sampler);
 
 }  // namespace orbly

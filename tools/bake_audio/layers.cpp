@@ -70,7 +70,8 @@ Samples Shaped(RecipeLine& layer, double default_attack, double default_hold_sha
 Samples Tone(RecipeLine& layer, double transpose) {
   const Glide pitch{layer.Numbers("pitch"), transpose};
   const Wobble vibrato(layer, "vibrato");
-  const std::vector<double> harmonics = layer.Has("harmonics") ? layer.Numbers("harmonics") : std::vector{1.0};
+  const std::vector<double> harmonics =
+      layer.Has("harmonics") ? layer.Numbers("harmonics") : std::vector{1.0};
   double phase = 0;
   return Shaped(layer, 0.002, 0, [&](double seconds, double progress) {
     phase += kTurn * pitch.At(progress) * vibrato.Factor(seconds) / kSampleRate;
@@ -133,7 +134,8 @@ Samples Voice(RecipeLine& layer, double transpose, Studio& studio) {
   });
 }
 
-/// Fades a note out and takes the edge off it, so that a bell that rings for seconds suits a short, soft effect.
+/// Fades a note out and takes the edge off it, so that a bell that rings for seconds suits a short, soft
+/// effect.
 void Damp(Samples& note, double ring_seconds) {
   note.resize(FrameCount(ring_seconds));
   Filter softness;

@@ -14,7 +14,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void Bake(const std::string& soundfont, const fs::path& source, const fs::path& clip_folder, const fs::path& index) {
+void Bake(const std::string& soundfont, const fs::path& source, const fs::path& clip_folder,
+          const fs::path& index) {
   Sampler sampler(soundfont);
   fs::create_directories(clip_folder);
   std::ostringstream lengths;
@@ -27,7 +28,8 @@ void Bake(const std::string& soundfont, const fs::path& source, const fs::path& 
   } else {
     for (Recipe& recipe : ReadRecipes(source)) save(recipe.heading.word(), RenderEffect(recipe, sampler), 1);
   }
-  if (!(std::ofstream(index) << lengths.str() << std::flush)) throw std::runtime_error("cannot write " + index.string());
+  if (!(std::ofstream(index) << lengths.str() << std::flush))
+    throw std::runtime_error("cannot write " + index.string());
 }
 
 }  // namespace

@@ -42,7 +42,8 @@ double RecipeLine::Number(const std::string& key) {
 
 std::vector<std::string> RecipeLine::List(const std::string& key) {
   std::string text = Text(key);
-  std::ranges::replace_if(text, [](char letter) { return letter == ',' || letter == '>'; }, ' ');
+  std::ranges::replace_if(
+      text, [](char letter) { return letter == ',' || letter == '>'; }, ' ');
   std::istringstream words(text);
   std::vector<std::string> items(std::istream_iterator<std::string>(words), {});
   if (items.empty()) throw std::runtime_error("'" + key + "' needs a value");

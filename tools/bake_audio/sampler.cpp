@@ -13,11 +13,11 @@ struct Preset {
 
 constexpr Preset kUkulele{8, 24};
 const std::map<std::string, Preset> kInstruments = {
-    {"celesta", {0, 8}},   {"glockenspiel", {0, 9}}, {"music_box", {0, 10}}, {"vibraphone", {0, 11}},
-    {"marimba", {0, 12}},  {"xylophone", {0, 13}},   {"ukulele", kUkulele},  {"pizzicato", {0, 45}},
-    {"harp", {0, 46}},     {"timpani", {0, 47}},     {"trumpet", {0, 56}},   {"horns", {0, 60}},
-    {"bassoon", {0, 70}},  {"clarinet", {0, 71}},    {"kalimba", {0, 108}},  {"steel_drum", {0, 114}},
-    {"woodblock", {0, 115}}, {"applause", {0, 126}}, {"drums", {128, 0}}};
+    {"celesta", {0, 8}},     {"glockenspiel", {0, 9}}, {"music_box", {0, 10}}, {"vibraphone", {0, 11}},
+    {"marimba", {0, 12}},    {"xylophone", {0, 13}},   {"ukulele", kUkulele},  {"pizzicato", {0, 45}},
+    {"harp", {0, 46}},       {"timpani", {0, 47}},     {"trumpet", {0, 56}},   {"horns", {0, 60}},
+    {"bassoon", {0, 70}},    {"clarinet", {0, 71}},    {"kalimba", {0, 108}},  {"steel_drum", {0, 114}},
+    {"woodblock", {0, 115}}, {"applause", {0, 126}},   {"drums", {128, 0}}};
 
 constexpr int kMidiChannels = 16;
 constexpr int kReverbController = 91;

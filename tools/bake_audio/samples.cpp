@@ -83,7 +83,8 @@ double Loudness(const Samples& samples, int channels, double window_seconds) {
 void AddRoom(Samples& mono, float amount) {
   mono.resize(mono.size() + FrameCount(0.8));
   Samples room;
-  for (size_t delay : {1087, 1283, 1429, 1597, 1777, 1949}) MixInto(room, Echoes(mono, delay, 0.74f), 0, 0.28f);
+  for (size_t delay : {1087, 1283, 1429, 1597, 1777, 1949})
+    MixInto(room, Echoes(mono, delay, 0.74f), 0, 0.28f);
   for (size_t delay : {557, 347, 113}) Diffuse(room, delay);
   MixInto(mono, room, 0, amount);
 }
@@ -92,7 +93,8 @@ void TrimTail(Samples& mono) {
   const float inaudible = Peak(mono) * GainOfDecibels(-44);
   while (!mono.empty() && std::abs(mono.back()) <= inaudible) mono.pop_back();
   const size_t fade = std::min(FrameCount(0.1), mono.size() / 5);
-  for (size_t i = 0; i < fade; ++i) mono[mono.size() - 1 - i] *= static_cast<float>(i) / static_cast<float>(fade);
+  for (size_t i = 0; i < fade; ++i)
+    mono[mono.size() - 1 - i] *= static_cast<float>(i) / static_cast<float>(fade);
 }
 
 void WriteOgg(const std::string& path, const Samples& samples, int channels) {
@@ -100,7 +102,8 @@ void WriteOgg(const std::string& path, const Samples& samples, int channels) {
   format.samplerate = kSampleRate;
   format.channels = channels;
   format.format = SF_FORMAT_OGG | SF_FORMAT_VORBIS;
-  const std::unique_ptr<SNDFILE, decltype(&sf_close)> file(sf_open(path.c_str(), SFM_WRITE, &format), sf_close);
+  const std::unique_ptr<SNDFILE, decltype(&sf_close)> file(sf_open(path.c_str(), SFM_WRITE, &format),
+                                                           sf_close);
   if (!file) throw std::runtime_error(path + ": " + sf_strerror(nullptr));
   double quality = 0.5;
   sf_command(file.get(), SFC_SET_VBR_ENCODING_QUALITY, &quality, sizeof quality);
@@ -119,7 +122,8 @@ Filter::Output Filter::Step(double input, double hertz, double q) {
     hertz_ = hertz;
     warped_ = std::tan(std::numbers::pi * std::min(hertz / kSampleRate, 0.45));
   }
-  const double high = (input - (1 / q + warped_) * band_state_ - low_state_) / (1 + warped_ * (1 / q + warped_));
+  const double high =
+      (input - (1 / q + warped_) * band_state_ - low_state_) / (1 + warped_ * (1 / q + warped_));
   const double band = warped_ * high + band_state_;
   const double low = warped_ * band + low_state_;
   band_state_ = band + warped_ * high;

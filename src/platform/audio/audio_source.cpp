@@ -42,4 +42,8 @@ void AudioSource::OnEnable() {
   if (play_on_enable) Play();
 }
 
+void AudioSource::OnApplicationPause(bool paused) {
+  if (state_ == State::kPlaying) AudioDevice::Get().SetPaused(voice_, paused);
+}
+
 }  // namespace orbly

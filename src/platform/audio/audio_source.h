@@ -5,7 +5,8 @@
 
 namespace orbly {
 
-/// Plays one clip. It falls silent when it ceases to run.
+/// Plays one clip. It falls silent when it ceases to run, and waits while the application is in the
+/// background.
 class AudioSource final : public Component {
  public:
   AudioClip clip;
@@ -24,6 +25,7 @@ class AudioSource final : public Component {
 
   void OnEnable() override;
   void OnDisable() override { Stop(); }
+  void OnApplicationPause(bool paused) override;
 
  private:
   enum class State { kStopped, kPlaying, kPaused };
