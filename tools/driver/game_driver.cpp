@@ -13,9 +13,7 @@
 namespace orbly {
 
 GameDriver::GameDriver(Options options)
-    : options_(std::move(options)),
-      settings_(Settings::Parse(options_.settings)),
-      display_(std::make_unique<BlindDisplay>(options_.screen)) {
+    : options_(std::move(options)), settings_(Settings::Parse(options_.settings)), display_(options_.screen) {
   StartEngine();
 }
 
@@ -23,7 +21,7 @@ GameDriver::~GameDriver() = default;
 
 void GameDriver::StartEngine() {
   engine_ = std::make_unique<Engine>(
-      Machine{*display_, audio_, os_, settings_, options_.data_folder, options_.seed});
+      Machine{display_, audio_, os_, settings_, options_.data_folder, options_.seed});
   RegisterContent(Resources::Get());
 }
 
@@ -55,6 +53,11 @@ bool GameDriver::AdvanceUntil(const std::function<bool()>& done, float timeout) 
     Step();
   }
   return true;
+}
+
+Image GameDriver::Capture() {
+  engine_->Draw();
+  return display_.Capture();
 }
 
 void GameDriver::Press(Vec2 screen_point) {
@@ -106,7 +109,7 @@ Vec2 GameDriver::ScreenPointOf(const SceneObject& object) {
 }
 
 Vec2 GameDriver::DesignToScreen(Vec2 design_point) const {
-  const Vec2 screen = display_->Size();
+  const Vec2 screen = display_.Size();
   return screen / 2.f + design_point * std::min(screen.x / kDesignWidth, screen.y / kDesignHeight);
 }
 

@@ -4,7 +4,7 @@
 #include "platform/base/settings.h"
 #include "platform/engine.h"
 #include "platform/os/simulated_os.h"
-#include "platform/render/display.h"
+#include "platform/render/offscreen_display.h"
 #include "platform/scene/scene_object.h"
 
 #include <functional>
@@ -32,6 +32,7 @@ class GameDriver {
 
   Engine& engine() { return *engine_; }
   SimulatedOs& os() { return os_; }
+  OffscreenDisplay& display() { return display_; }
   RecordingAudioDevice& audio() { return audio_; }
 
   /// Closes the application and starts it again on the same data folder and calendar, with no scene open.
@@ -43,6 +44,11 @@ class GameDriver {
   void Advance(float seconds);
   /// Runs until `done` holds; false when `timeout` seconds of game time pass first.
   bool AdvanceUntil(const std::function<bool()>& done, float timeout = 30);
+
+  /// Draws the game as it stands. Nothing is drawn otherwise.
+  Image Capture();
+  /// Saves that picture as a PNG file.
+  void Screenshot(const std::string& path) { WritePng(Capture(), path); }
 
   // Touches, in screen pixels. Each runs the frames in which the game sees it.
   void Press(Vec2 screen_point);
@@ -69,7 +75,7 @@ class GameDriver {
 
   Options options_;
   Settings settings_;
-  std::unique_ptr<Display> display_;
+  OffscreenDisplay display_;
   RecordingAudioDevice audio_;
   SimulatedOs os_;
   std::unique_ptr<Engine> engine_;

@@ -22,17 +22,4 @@ class Display {
   virtual void ReleaseUnusedTextures() = 0;
 };
 
-/// A display that has a size and shows nothing.
-class BlindDisplay final : public Display {
- public:
-  explicit BlindDisplay(Vec2 size = {kDesignWidth, kDesignHeight}) : size_(size) {}
-
-  Vec2 Size() const override { return size_; }
-  void Draw(const SceneObject&) override {}
-  void ReleaseUnusedTextures() override {}
-
- private:
-  Vec2 size_;
-};
-
 }  // namespace orbly

@@ -1,6 +1,7 @@
 #include "platform/render/sprite.h"
 
 #include "platform/base/assets.h"
+#include "platform/render/image.h"
 
 #include <map>
 #include <sstream>
@@ -47,6 +48,20 @@ std::shared_ptr<const SpriteInfo> FindSprite(std::string_view name) {
 
 Sprite::Sprite(std::string_view name) : info_(FindSprite(name)) {
   if (!info_) ReportMissingAsset("sprite", name);
+}
+
+Sprite Sprite::FromImage(Image image) {
+  static std::uint64_t count = 0;
+  const std::string name = "picture " + std::to_string(++count);
+  const Vec2 size(image.width, image.height);
+  Sprite sprite;
+  sprite.info_ = std::make_shared<SpriteInfo>(
+      SpriteInfo{.name = name,
+                 .page = name,
+                 .pixels = {Vec2(0), size},
+                 .extent = Rect::Around(Vec2(0), size / SpriteInfo::kPixelsPerUnit),
+                 .picture = std::make_shared<Image>(std::move(image))});
+  return sprite;
 }
 
 bool Sprite::Exists(std::string_view name) {

@@ -8,6 +8,8 @@
 
 namespace orbly {
 
+struct Image;
+
 /// A picture in a baked atlas.
 struct SpriteInfo {
   /// Baked pixels to a design unit.
@@ -18,6 +20,7 @@ struct SpriteInfo {
   Rect pixels;       ///< On the page, from its top left corner.
   Rect extent;       ///< In design units around the pivot, y up.
   Vec4 slice{0};     ///< The nine-slice borders in design units: left, top, right, bottom.
+  std::shared_ptr<const Image> picture;  ///< The page itself, for a sprite that is in no atlas.
 };
 
 /// Names a picture: "<atlas>/<id>". Cheap to copy. A name that the assets lack is reported and gives no
@@ -28,6 +31,8 @@ class Sprite {
   explicit Sprite(std::string_view name);
 
   static bool Exists(std::string_view name);
+  /// A picture that is no asset, such as a downloaded one, with its pivot at the centre.
+  static Sprite FromImage(Image image);
 
   explicit operator bool() const { return info_ != nullptr; }
   bool operator==(const Sprite&) const = default;

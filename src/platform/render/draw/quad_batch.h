@@ -31,8 +31,8 @@ struct QuadState {
   bool operator==(const QuadState&) const = default;
 };
 
-/// Collects textured quads and draws them in few calls. The picture is that of drawing them in the order given:
-/// a quad joins an earlier call only when it overlaps nothing that it passes.
+/// Collects textured quads and draws them in few calls. The picture is that of drawing them in the order
+/// given: a quad joins an earlier call only when it overlaps nothing that it passes.
 class QuadBatch {
  public:
   QuadBatch();

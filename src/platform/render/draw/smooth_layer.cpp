@@ -26,7 +26,8 @@ void SmoothLayer::End(QuadBatch& batch) {
   const glm::ivec2 low = area_.corner, high = area_.corner + area_.size;
   area_.Scissor();
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, resolved_.name());
-  glBlitFramebuffer(low.x, low.y, high.x, high.y, low.x, low.y, high.x, high.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBlitFramebuffer(low.x, low.y, high.x, high.y, low.x, low.y, high.x, high.y, GL_COLOR_BUFFER_BIT,
+                    GL_NEAREST);
 
   const auto corner = [this](int x, int y) {
     const glm::vec2 uv = glm::vec2(x, y) / glm::vec2(picture_.size());

@@ -5,8 +5,8 @@
 
 namespace orbly {
 
-/// A transparent, multisampled layer with a depth buffer, in which meshes get smooth edges. Only the part of the
-/// view that they cover pays for it, and flat scenes pay nothing.
+/// A transparent, multisampled layer with a depth buffer, in which meshes get smooth edges. Only the part of
+/// the view that they cover pays for it, and flat scenes pay nothing.
 class SmoothLayer {
  public:
   explicit SmoothLayer(glm::ivec2 size);

@@ -57,7 +57,8 @@ void Paint(FT_Library library, FT_Outline& outline, GlyphImage& glyph) {
 }  // namespace
 
 FontFace::FontFace(const std::string& path) : library_(NewLibrary(), FT_Done_FreeType) {
-  if (FT_New_Face(library_.get(), path.c_str(), 0, &face_) != 0 || FT_Load_Char(face_, 'H', FT_LOAD_NO_SCALE) != 0) {
+  if (FT_New_Face(library_.get(), path.c_str(), 0, &face_) != 0 ||
+      FT_Load_Char(face_, 'H', FT_LOAD_NO_SCALE) != 0) {
     throw std::runtime_error("cannot read the font " + path);
   }
   cap_height_ = static_cast<float>(face_->glyph->metrics.horiBearingY) / face_->units_per_EM;
@@ -80,7 +81,8 @@ GlyphImage FontFace::Rasterise(char32_t letter, int em, float grow) const {
   // A clear border keeps neighbours in the atlas from showing when the glyph is filtered.
   const int margin = static_cast<int>(grow) + 3;
   const auto pixels = [](FT_Pos subpixels) { return static_cast<int>(subpixels / kSubpixels); };
-  GlyphImage glyph{Image(pixels(box.xMax) - pixels(box.xMin) + 2 * margin, pixels(box.yMax) - pixels(box.yMin) + 2 * margin),
+  GlyphImage glyph{Image(pixels(box.xMax) - pixels(box.xMin) + 2 * margin,
+                         pixels(box.yMax) - pixels(box.yMin) + 2 * margin),
                    {pixels(box.xMin) - margin, pixels(box.yMax) + margin}};
   if (grow > 0) {
     if (const OwnedGlyph band = Stroke(face_->glyph, grow)) {

@@ -25,19 +25,17 @@ int EmSizeFor(float pixels_per_em) {
 
 const Glyph& GlyphAtlas::Find(const FontFace& font, char32_t letter, float pixels_per_em, float grow) {
   const int em = EmSizeFor(pixels_per_em);
-  const float steps = std::round(std::min(grow, kLargestGrowth) * static_cast<float>(em) * kGrowStepsPerPixel);
+  const float steps =
+      std::round(std::min(grow, kLargestGrowth) * static_cast<float>(em) * kGrowStepsPerPixel);
   const auto [entry, is_new] = glyphs_.try_emplace({&font, letter, em, static_cast<int>(steps)});
   if (is_new) entry->second = Store(font.Rasterise(letter, em, steps / kGrowStepsPerPixel), em);
   return entry->second;
 }
 
-void GlyphAtlas::Clear() {
+void GlyphAtlas::ClearIfCrowded() {
+  if (pages_.size() <= kCrowdedPages) return;
   glyphs_.clear();
   pages_.clear();
-}
-
-void GlyphAtlas::ClearIfCrowded() {
-  if (pages_.size() > kCrowdedPages) Clear();
 }
 
 Glyph GlyphAtlas::Store(const GlyphImage& picture, int em) {
@@ -59,8 +57,9 @@ Glyph GlyphAtlas::Store(const GlyphImage& picture, int em) {
 
   const auto in_ems = [em](glm::ivec2 pixels) { return glm::vec2(pixels) / static_cast<float>(em); };
   const auto in_page = [](glm::ivec2 pixels) { return glm::vec2(pixels) / static_cast<float>(kPageSide); };
-  return {&pages_.back(), in_ems(picture.top_left), in_ems(picture.top_left + glm::ivec2(size.x, -size.y)),
-          in_page(corner), in_page(corner + size)};
+  return {
+      {&pages_.back(), {in_page(corner), in_page(corner + size)}},
+      {in_ems(picture.top_left - glm::ivec2(0, size.y)), in_ems(picture.top_left + glm::ivec2(size.x, 0))}};
 }
 
 }  // namespace orbly

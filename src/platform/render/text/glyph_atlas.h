@@ -5,16 +5,15 @@
 #include <map>
 #include <tuple>
 
-#include "platform/render/gl/texture.h"
+#include "platform/render/draw/texture_cache.h"
 #include "platform/render/text/font_face.h"
 
 namespace orbly {
 
 /// Where a glyph's picture is, and where it goes.
 struct Glyph {
-  const gl::Texture* texture = nullptr;  ///< Null for a glyph without ink.
-  glm::vec2 top_left{}, bottom_right{};  ///< In ems from the pen's place on the baseline, y up.
-  glm::vec2 uv_top_left{}, uv_bottom_right{};
+  SpriteTexture source;  ///< Without a texture for a glyph that has no ink.
+  Rect extent;           ///< In ems from the pen's place on the baseline.
 };
 
 /// Keeps the glyphs that were drawn lately in shared textures.
@@ -23,8 +22,7 @@ class GlyphAtlas {
   /// A glyph that is sharp at `pixels_per_em` on the screen, grown by `grow` ems on every side.
   const Glyph& Find(const FontFace& font, char32_t letter, float pixels_per_em, float grow);
 
-  /// Forgets every glyph. Call these between frames only.
-  void Clear();
+  /// Forgets every glyph once they fill many textures. Call it between frames only.
   void ClearIfCrowded();
 
  private:
