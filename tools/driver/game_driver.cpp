@@ -1,6 +1,7 @@
 #include "driver/game_driver.h"
 
 #include "content/content.h"
+#include "model/commondata.h"
 #include "platform/base/log.h"
 #include "platform/input/input.h"
 #include "platform/render/camera.h"
@@ -22,6 +23,7 @@ GameDriver::~GameDriver() = default;
 void GameDriver::StartEngine() {
   engine_ = std::make_unique<Engine>(
       Machine{display_, audio_, os_, settings_, options_.data_folder, options_.seed});
+  ResetRunState();
   RegisterContent(Resources::Get());
 }
 
