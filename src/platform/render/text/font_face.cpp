@@ -2,11 +2,10 @@
 
 #include <freetype/freetype.h>
 #include <freetype/ftadvanc.h>
-#include <freetype/ftglyph.h>
 #include <freetype/ftoutln.h>
-#include <freetype/ftstroke.h>
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 
 namespace orbly {
@@ -14,44 +13,54 @@ namespace {
 
 constexpr int kSubpixels = 64;
 
-using OwnedGlyph = std::unique_ptr<FT_GlyphRec, void (*)(FT_Glyph)>;
-
 FT_Library NewLibrary() {
   FT_Library library = nullptr;
   if (FT_Init_FreeType(&library) != 0) throw std::runtime_error("cannot start FreeType");
   return library;
 }
 
-/// The band that reaches `radius` pixels to both sides of the loaded glyph's contours.
-OwnedGlyph Stroke(FT_GlyphSlot slot, float radius) {
-  FT_Stroker stroker = nullptr;
-  FT_Stroker_New(slot->library, &stroker);
-  FT_Stroker_Set(stroker, static_cast<FT_Fixed>(radius * kSubpixels), FT_STROKER_LINECAP_ROUND,
-                 FT_STROKER_LINEJOIN_ROUND, 0);
-  FT_Glyph glyph = nullptr;
-  if (FT_Get_Glyph(slot, &glyph) == 0) FT_Glyph_Stroke(&glyph, stroker, /*destroy=*/true);
-  FT_Stroker_Done(stroker);
-  return {glyph, FT_Done_Glyph};
-}
+/// How much of each pixel a shape covers, row by row from the top.
+using Coverage = std::vector<std::uint8_t>;
 
-/// Adds the outline's coverage to the glyph's picture.
-void Paint(FT_Library library, FT_Outline& outline, GlyphImage& glyph) {
-  Image& image = glyph.image;
-  std::vector<unsigned char> coverage(image.pixels.size());
+Coverage Fill(FT_Library library, FT_Outline& outline, glm::ivec2 top_left, glm::ivec2 size) {
+  Coverage coverage(static_cast<std::size_t>(size.x) * size.y);
   FT_Bitmap bitmap{};
-  bitmap.rows = image.height;
-  bitmap.width = image.width;
-  bitmap.pitch = image.width;
+  bitmap.rows = size.y;
+  bitmap.width = size.x;
+  bitmap.pitch = size.x;
   bitmap.buffer = coverage.data();
   bitmap.num_grays = 256;
   bitmap.pixel_mode = FT_PIXEL_MODE_GRAY;
-  FT_Outline_Translate(&outline, FT_Pos{-glyph.top_left.x} * kSubpixels,
-                       FT_Pos{image.height - glyph.top_left.y} * kSubpixels);
+  FT_Outline_Translate(&outline, FT_Pos{-top_left.x} * kSubpixels, FT_Pos{size.y - top_left.y} * kSubpixels);
   FT_Outline_Get_Bitmap(library, &outline, &bitmap);
-  for (std::size_t i = 0; i < coverage.size(); ++i) {
-    const auto white = static_cast<std::uint8_t>(std::min(255, image.pixels[i].a + coverage[i]));
-    image.pixels[i] = {white, white, white, white};
+  return coverage;
+}
+
+/// Stamps a soft-edged disc on every pixel of the shape's edge, which must be more than `radius` + 1 pixels from
+/// the border. Stroking the contours instead leaves holes where a counter is smaller than the radius.
+Coverage Grown(const Coverage& shape, int width, float radius) {
+  struct DiscPixel {
+    int offset;
+    int cover;  ///< Added to the edge pixel's own, which tells where in that pixel the edge runs.
+  };
+  std::vector<DiscPixel> disc;
+  const int reach = static_cast<int>(radius) + 1;
+  for (int y = -reach; y <= reach; ++y) {
+    for (int x = -reach; x <= reach; ++x) {
+      const auto cover = static_cast<int>((radius - std::hypot(x, y)) * 255);
+      if (cover > -255) disc.push_back({y * width + x, cover});
+    }
   }
+  Coverage grown = shape;
+  for (std::size_t i = 0; i < shape.size(); ++i) {
+    const std::uint8_t* ink = &shape[i];
+    if (*ink == 0 || std::min({ink[-1], ink[1], ink[-width], ink[width]}) == 255) continue;
+    std::uint8_t* centre = &grown[i];
+    for (const auto [offset, cover] : disc) {
+      centre[offset] = static_cast<std::uint8_t>(std::clamp<int>(cover + *ink, centre[offset], 255));
+    }
+  }
+  return grown;
 }
 
 }  // namespace
@@ -81,15 +90,11 @@ GlyphImage FontFace::Rasterise(char32_t letter, int em, float grow) const {
   // A clear border keeps neighbours in the atlas from showing when the glyph is filtered.
   const int margin = static_cast<int>(grow) + 3;
   const auto pixels = [](FT_Pos subpixels) { return static_cast<int>(subpixels / kSubpixels); };
-  GlyphImage glyph{Image(pixels(box.xMax) - pixels(box.xMin) + 2 * margin,
-                         pixels(box.yMax) - pixels(box.yMin) + 2 * margin),
-                   {pixels(box.xMin) - margin, pixels(box.yMax) + margin}};
-  if (grow > 0) {
-    if (const OwnedGlyph band = Stroke(face_->glyph, grow)) {
-      Paint(library_.get(), reinterpret_cast<FT_OutlineGlyph>(band.get())->outline, glyph);
-    }
-  }
-  Paint(library_.get(), outline, glyph);
+  const glm::ivec2 size(pixels(box.xMax) - pixels(box.xMin) + 2 * margin, pixels(box.yMax) - pixels(box.yMin) + 2 * margin);
+  GlyphImage glyph{Image(size.x, size.y), {pixels(box.xMin) - margin, pixels(box.yMax) + margin}};
+  Coverage coverage = Fill(library_.get(), outline, glyph.top_left, size);
+  if (grow > 0) coverage = Grown(coverage, size.x, grow);
+  std::transform(coverage.begin(), coverage.end(), glyph.image.pixels.begin(), [](std::uint8_t cover) { return Pixel{cover, cover, cover, cover}; });
   return glyph;
 }
 
