@@ -14,7 +14,8 @@ class DesktopOs final : public Os {
   DateTime LocalTime() const override;
   /// Opens web links only: the desktop would as readily run a file that a link names.
   bool OpenUrl(const std::string& url) override;
-  bool ShareText(const std::string& chooser_title, const std::string& subject, const std::string& text) override;
+  bool ShareText(const std::string& chooser_title, const std::string& subject,
+                 const std::string& text) override;
   void KeepScreenAwake(bool awake) override;
   bool IsMobile() const override { return false; }
 };

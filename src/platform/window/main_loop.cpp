@@ -20,7 +20,8 @@ void RunMainLoop(Engine& engine, Window& window) {
     engine.Draw();
 
     // Frames keep to a fixed beat, but a late one is not made up for with a rush.
-    const Clock::duration period = Clock::duration(std::chrono::seconds(1)) / std::max(engine.target_frame_rate, 1);
+    const Clock::duration period =
+        Clock::duration(std::chrono::seconds(1)) / std::max(engine.target_frame_rate, 1);
     next_frame = std::max(next_frame + period, Clock::now());
     std::this_thread::sleep_until(next_frame);
   }

@@ -45,7 +45,8 @@ struct Video {
 
 template <class T>
 T* RequireGl(T* made) {
-  if (!made) throw std::runtime_error(std::string("cannot open a window with OpenGL ES 3: ") + SDL_GetError());
+  if (!made)
+    throw std::runtime_error(std::string("cannot open a window with OpenGL ES 3: ") + SDL_GetError());
   return made;
 }
 
@@ -61,10 +62,12 @@ SDL_Window* OpenWindow(const std::string& title) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-  for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) SDL_GL_SetAttribute(channel, 8);
+  for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE})
+    SDL_GL_SetAttribute(channel, 8);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
   const glm::ivec2 size = OpeningSize();
-  return RequireGl(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y,
+  return RequireGl(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
+                                    size.y,
                                     SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
 }
 
@@ -82,7 +85,8 @@ TouchPhase PhaseOf(Uint32 event_type) {
 
 gl::Viewport Letterbox(glm::ivec2 window_pixels) {
   const Vec2 window = glm::max(Vec2(window_pixels), 1.f);
-  const glm::ivec2 size = glm::round(glm::min(window, Vec2(window.y * kWidestShape, window.x / kNarrowestShape)));
+  const glm::ivec2 size =
+      glm::round(glm::min(window, Vec2(window.y * kWidestShape, window.x / kNarrowestShape)));
   return {(glm::ivec2(window) - size) / 2, size};
 }
 
@@ -110,16 +114,18 @@ void Window::SetIcon(std::string_view sprite_name) {
   if (!Sprite::Exists(sprite_name)) return;
   const Sprite sprite(sprite_name);
   const glm::ivec2 corner(sprite.info()->pixels.min), size(sprite.info()->pixels.Size());
-  std::vector<Pixel> pixels = StraightAlphaPixels(ReadPage(sprite.info()->page).Crop(corner.x, corner.y, size.x, size.y));
-  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(pixels.data(), size.x, size.y, 32,
-                                                         size.x * static_cast<int>(sizeof(Pixel)), SDL_PIXELFORMAT_RGBA32);
+  std::vector<Pixel> pixels =
+      StraightAlphaPixels(ReadPage(sprite.info()->page).Crop(corner.x, corner.y, size.x, size.y));
+  SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(
+      pixels.data(), size.x, size.y, 32, size.x * static_cast<int>(sizeof(Pixel)), SDL_PIXELFORMAT_RGBA32);
   SDL_SetWindowIcon(native_->window.get(), icon);
   SDL_FreeSurface(icon);
 }
 
 void Window::DeliverEvents() {
   SDL_Event event;
-  while (!Engine::Get().quit_requested() && (minimised_ ? SDL_WaitEvent(&event) : SDL_PollEvent(&event))) Deliver(event);
+  while (!Engine::Get().quit_requested() && (minimised_ ? SDL_WaitEvent(&event) : SDL_PollEvent(&event)))
+    Deliver(event);
 }
 
 void Window::Draw(const SceneObject& root) {
@@ -152,7 +158,9 @@ void Window::Deliver(const SDL_Event& event) {
 }
 
 void Window::DeliverPointer(const SDL_Event& event) const {
-  const auto send = [&](int finger, Vec2 share) { Input::Get().SendTouch(finger, PhaseOf(event.type), ToScreen(share)); };
+  const auto send = [&](int finger, Vec2 share) {
+    Input::Get().SendTouch(finger, PhaseOf(event.type), ToScreen(share));
+  };
   const auto send_mouse = [&](int x, int y) { send(kMouseFinger, (Vec2(x, y) + 0.5f) / points_); };
   switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
@@ -167,7 +175,8 @@ void Window::DeliverPointer(const SDL_Event& event) const {
     case SDL_FINGERUP:
       // A touchpad reports fingers too, but they are not on the picture.
       if (SDL_GetTouchDeviceType(event.tfinger.touchId) != SDL_TOUCH_DEVICE_DIRECT) break;
-      send(kMouseFinger + 1 + static_cast<std::uint16_t>(event.tfinger.fingerId), {event.tfinger.x, event.tfinger.y});
+      send(kMouseFinger + 1 + static_cast<std::uint16_t>(event.tfinger.fingerId),
+           {event.tfinger.x, event.tfinger.y});
       break;
     default:
       break;

@@ -11,8 +11,8 @@ union SDL_Event;
 
 namespace orbly {
 
-/// The part of a window of that many pixels in which the game is shown: all of it for shapes from 9:21 to 3:4,
-/// and its middle, between bars, for any other.
+/// The part of a window of that many pixels in which the game is shown: all of it for shapes from 9:21 to
+/// 3:4, and its middle, between bars, for any other.
 gl::Viewport Letterbox(glm::ivec2 window_pixels);
 
 /// The game's resizable window, and the source of its input. The game sees only the letterboxed picture.
@@ -41,7 +41,8 @@ class Window final : public Display {
   void DeliverPointer(const SDL_Event& event) const;
   void SetMinimised(bool minimised);
   void Measure();
-  /// From shares of the window's width and height, counted from its top left, to a point of the game's screen.
+  /// From shares of the window's width and height, counted from its top left, to a point of the game's
+  /// screen.
   Vec2 ToScreen(Vec2 share) const;
 
   std::unique_ptr<Native> native_;

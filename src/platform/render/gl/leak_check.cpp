@@ -12,7 +12,8 @@ extern "C" const char* __lsan_default_suppressions() {
 
 void orbly::gl::PrepareLeakCheck() {
   // $LIB is the loader's own name for the machine's library folder.
-  for (const char* library : {"/usr/$LIB/dri/swrast_dri.so", "libEGL_mesa.so.0", "libGLX_mesa.so.0", "libdbus-1.so.3"}) {
+  for (const char* library :
+       {"/usr/$LIB/dri/swrast_dri.so", "libEGL_mesa.so.0", "libGLX_mesa.so.0", "libdbus-1.so.3"}) {
     dlopen(library, RTLD_LAZY | RTLD_NODELETE);
   }
 }

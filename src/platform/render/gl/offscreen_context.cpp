@@ -6,11 +6,14 @@
 #include <array>
 #include <stdexcept>
 
+#include "platform/render/gl/leak_check.h"
+
 namespace orbly::gl {
 
 // The display is shared by all contexts of the process, and so is never terminated.
-OffscreenContext::OffscreenContext()
-    : display_(eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, nullptr, nullptr)) {
+OffscreenContext::OffscreenContext() {
+  PrepareLeakCheck();
+  display_ = eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, nullptr, nullptr);
   constexpr std::array<EGLint, 3> kVersion = {EGL_CONTEXT_MAJOR_VERSION, 3, EGL_NONE};
   if (eglInitialize(display_, nullptr, nullptr) && eglBindAPI(EGL_OPENGL_ES_API)) {
     context_ = eglCreateContext(display_, EGL_NO_CONFIG_KHR, EGL_NO_CONTEXT, kVersion.data());

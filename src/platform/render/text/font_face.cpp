@@ -36,8 +36,8 @@ Coverage Fill(FT_Library library, FT_Outline& outline, glm::ivec2 top_left, glm:
   return coverage;
 }
 
-/// Stamps a soft-edged disc on every pixel of the shape's edge, which must be more than `radius` + 1 pixels from
-/// the border. Stroking the contours instead leaves holes where a counter is smaller than the radius.
+/// Stamps a soft-edged disc on every pixel of the shape's edge, which must be more than `radius` + 1 pixels
+/// from the border. Stroking the contours instead leaves holes where a counter is smaller than the radius.
 Coverage Grown(const Coverage& shape, int width, float radius) {
   struct DiscPixel {
     int offset;
@@ -90,11 +90,14 @@ GlyphImage FontFace::Rasterise(char32_t letter, int em, float grow) const {
   // A clear border keeps neighbours in the atlas from showing when the glyph is filtered.
   const int margin = static_cast<int>(grow) + 3;
   const auto pixels = [](FT_Pos subpixels) { return static_cast<int>(subpixels / kSubpixels); };
-  const glm::ivec2 size(pixels(box.xMax) - pixels(box.xMin) + 2 * margin, pixels(box.yMax) - pixels(box.yMin) + 2 * margin);
+  const glm::ivec2 size(pixels(box.xMax) - pixels(box.xMin) + 2 * margin,
+                        pixels(box.yMax) - pixels(box.yMin) + 2 * margin);
   GlyphImage glyph{Image(size.x, size.y), {pixels(box.xMin) - margin, pixels(box.yMax) + margin}};
   Coverage coverage = Fill(library_.get(), outline, glyph.top_left, size);
   if (grow > 0) coverage = Grown(coverage, size.x, grow);
-  std::transform(coverage.begin(), coverage.end(), glyph.image.pixels.begin(), [](std::uint8_t cover) { return Pixel{cover, cover, cover, cover}; });
+  std::transform(coverage.begin(), coverage.end(), glyph.image.pixels.begin(), [](std::uint8_t cover) {
+    return Pixel{cover, cover, cover, cover};
+  });
   return glyph;
 }
 
