@@ -1,5 +1,6 @@
 #include "content/content.h"
 
+#include "content/cats/cats.h"
 #include "platform/base/assets.h"
 #include "platform/scene/resources.h"
 
@@ -8,6 +9,7 @@ namespace orbly {
 void RegisterContent(Resources& resources) {
   resources.SetTextFolder(AssetPath("levels"));
   resources.AddScene(kBootScene, [] {});
+  RegisterCats(resources);
 }
 
 }  // namespace orbly

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 
-#include "platform/render/draw/mesh_view.h"
 #include "platform/render/draw/paint_particles.h"
 #include "platform/render/draw/paint_sprite.h"
 
@@ -74,12 +73,15 @@ void SceneRenderer::DrawInLayer(std::span<const DrawItem> items, const DrawList&
   BindTarget();
 }
 
-void SceneRenderer::DrawMesh(const DrawItem& item, const DrawList&) {
+void SceneRenderer::DrawMesh(const DrawItem& item, const DrawList& list) {
   batch_.Flush(layer_->viewport());
   layer_->viewport().Part(item.clip.low, item.clip.high).Scissor();
   glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_TRUE);
   glEnable(GL_BLEND);
+  if (!meshes_) meshes_.emplace();
+  meshes_->Draw(dynamic_cast<const MeshRenderer&>(*item.renderer),
+                {item.world, list.view, list.projection, Vec2(viewport_.size), item.opacity, textures_});
 }
 
 void SceneRenderer::PaintFlat(const DrawItem& item, const DrawList& list) {

@@ -6,6 +6,7 @@
 #include "platform/render/draw/draw_list.h"
 #include "platform/render/draw/label_painter.h"
 #include "platform/render/draw/line_painter.h"
+#include "platform/render/draw/mesh_painter.h"
 #include "platform/render/draw/smooth_layer.h"
 
 namespace orbly {
@@ -34,6 +35,7 @@ class SceneRenderer {
   LabelPainter labels_;
   LinePainter lines_;
   std::optional<SmoothLayer> layer_;
+  std::optional<MeshPainter> meshes_;
 
   unsigned framebuffer_ = 0;
   gl::Viewport viewport_;
