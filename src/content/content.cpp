@@ -1,6 +1,7 @@
 #include "content/content.h"
 
 #include "content/cats/cats.h"
+#include "content/effects/effects.h"
 #include "platform/base/assets.h"
 #include "platform/scene/resources.h"
 
@@ -10,6 +11,7 @@ void RegisterContent(Resources& resources) {
   resources.SetTextFolder(AssetPath("levels"));
   resources.AddScene(kBootScene, [] {});
   RegisterCats(resources);
+  RegisterEffects(resources);
 }
 
 }  // namespace orbly

@@ -92,8 +92,9 @@ void RegisterCelebrations(Resources& resources) {
   resources.AddTemplate("Effects/PrefectPopPrefab", Praise);
   resources.AddTemplate("Effects/winWhitePrefab", WinFlash);
   resources.AddTemplate("Effects/xuanwo", Swirl);
-  resources.AddTemplate("Effects/SavaAnimation_dogbone",
-                        [](SceneObject& marker) { marker.Add<SpriteRenderer>(Sprite("board/top_marker"), -2); });
+  resources.AddTemplate("Effects/SavaAnimation_dogbone", [](SceneObject& marker) {
+    marker.Add<SpriteRenderer>(Sprite("board/top_marker"), -2);
+  });
   resources.AddTemplate("Effects/SavaAnimation_dogbone2", TopPrize);
 }
 

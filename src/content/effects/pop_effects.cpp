@@ -143,7 +143,8 @@ void RegisterPopEffects(Resources& resources) {
   resources.AddTemplate("Effects/effect28", Shatter);
   resources.AddTemplate("Effects/effect29", SnowPuff);
   resources.AddTemplate("Effects/effect30", [](SceneObject& o) { ShotCount(o, "plus", Rgb(0x5fe04a), 260); });
-  resources.AddTemplate("Effects/effect31", [](SceneObject& o) { ShotCount(o, "minus", Rgb(0xf0384f), -260); });
+  resources.AddTemplate("Effects/effect31",
+                        [](SceneObject& o) { ShotCount(o, "minus", Rgb(0xf0384f), -260); });
   resources.AddTemplate("Effects/effect_ball_30", PaintSplash);
   resources.AddTemplate("Effects/effect_ball_98", LauncherSmoke);
   resources.AddTemplate("Effects/lightningControll", Lightning);

@@ -41,8 +41,9 @@ void Arrival(SceneObject& effect, const SpecialShot& shot) {
 /// Stands in for the sprite of the bubble that it is parented to.
 void Look(SceneObject& look, const SpecialShot& shot) {
   SceneObject& halo = AddTinted(look, "glow", Rgb(shot.tint), 84, kHaloOrder);
-  AddMotion(halo, 1.2f).Looping().Scale(
-      halo, {{0, 0.85f}, {0.6f, 1.1f, Ease::kInOutSine}, {1.2f, 0.85f, Ease::kInOutSine}});
+  AddMotion(halo, 1.2f)
+      .Looping()
+      .Scale(halo, {{0, 0.85f}, {0.6f, 1.1f, Ease::kInOutSine}, {1.2f, 0.85f, Ease::kInOutSine}});
   SceneObject& ball = AddSprite(look, "ball", Sprite(shot.sprite)).object();
   if (shot.spin != 0) AddSpin(ball, shot.spin);
   AddParticles(look, {Twinkle({kWhite, kSunshine}, 25)}).looping = true;
@@ -77,9 +78,13 @@ void GiftBox(SceneObject& effect) {
   SceneObject& box = effect.AddChild("box");
   AddSpin(AddTinted(box, "rays", kSunshine, 190, kEffectOrder), 45);
   SceneObject& parcel = AddSprite(box, "parcel", Sprite("board/gift_box"), Vec2(0), kEffectOrder).object();
-  AddMotion(parcel, 0.7f).Looping().Turn(parcel, {{0.3f, 0.f}, {0.4f, 9.f}, {0.5f, -9.f}, {0.6f, 6.f}, {0.7f, 0.f}});
+  AddMotion(parcel, 0.7f)
+      .Looping()
+      .Turn(parcel, {{0.3f, 0.f}, {0.4f, 9.f}, {0.5f, -9.f}, {0.6f, 6.f}, {0.7f, 0.f}});
   AddMotion(box, kOpensAt + 0.3f)
-      .Scale(box, {{0, 0.f}, {0.4f, 1.2f, Ease::kOutBack}, {kOpensAt, 1.2f}, {kOpensAt + 0.3f, 0.f, Ease::kInBack}});
+      .Scale(
+          box,
+          {{0, 0.f}, {0.4f, 1.2f, Ease::kOutBack}, {kOpensAt, 1.2f}, {kOpensAt + 0.3f, 0.f, Ease::kInBack}});
   AddParticles(effect, {Delayed(Debris("star", RainbowPalette(), 16, 20, 130, 0.5f), kOpensAt)});
 }
 
