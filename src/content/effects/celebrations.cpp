@@ -46,7 +46,7 @@ void SmallFirework(SceneObject& effect, const Firework& firework) {
 
 /// Shown for a second.
 void Praise(SceneObject& effect) {
-  constexpr float kFarthestFromCentre = 135;
+  static constexpr float kFarthestFromCentre = 135;
   SceneObject& word = AddSprite(effect, "word", Sprite("effects/perfect"), Vec2(0), kFlyingOrder).object();
   AddMotion(effect, 1)
       .Scale(word, {{0, 0.2f}, {0.3f, 1.f, Ease::kOutBack}})
