@@ -3,6 +3,8 @@
 #include "platform/render/camera.h"
 #include "platform/render/label.h"
 #include "platform/render/line_renderer.h"
+#include "platform/render/mesh_builder.h"
+#include "platform/render/mesh_renderer.h"
 #include "platform/render/particle_system.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/resources.h"
@@ -263,6 +265,26 @@ TEST_F(RenderTest, ABillboardFacesAPerspectiveCamera) {
   camera.object().SetRotation(FromEuler({90, 0, 0}));
   Put(kRed, {0, 0, 0}).billboard = true;
   EXPECT_EQ(DrawnBox().Size(), Vec2(40));
+}
+
+TEST_F(RenderTest, AMeshStandsAmongSpritesByOrderHidesDepthTestedOnesAndHasSmoothEdges) {
+  Put(kBlue, {0, 0, -500}, -1).size = Vec2(300);
+  auto& mesh =
+      stage->Add<MeshRenderer>(SharedMesh([] { return MeshBuilder().Box(Vec3(0), Vec3(201)).Build(); }));
+  mesh.materials = {{.tint = Rgb(kRed), .lit = false}};
+  Put(kGreen, {-50, 0, 500}, 1).depth_tested = true;
+  Put(kGreen, {0, 0, -500}, 1).depth_tested = true;
+  Put(kGreen, {200, 0, 500}, 1).depth_tested = true;
+  Put(kGreen, {50, 0, 500}, 2);
+  Draw();
+  EXPECT_THAT(At(-50, 0), Shows(kRed));
+  for (const float x : {0, 50, 200}) EXPECT_THAT(At(x, 0), Shows(kGreen)) << x;
+  EXPECT_THAT(At(120, 0), Shows(kBlue));
+  EXPECT_THAT(At(100, 50), Shows(0x800080u));
+
+  mesh.object().SetPosition({0, 200, 0});
+  Draw();
+  EXPECT_THAT(At(0, 0), Shows(kBlack)) << "nothing is left in the layer from the frame before";
 }
 
 TEST_F(RenderTest, PagesGoWhenReleasedOrOverBudgetAndComeBackWhenDrawn) {
