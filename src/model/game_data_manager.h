@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "model/constants.h"
 #include "model/singleton.h"
 
 namespace orbly {

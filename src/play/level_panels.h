@@ -21,6 +21,8 @@ class LevelPanels : public Component {
   virtual void ShowTimeOffer(bool with_video) = 0;
   virtual void ShowShotsOffer(bool with_video) = 0;
   virtual void ShowLosePanel() = 0;
+  /// The level could not be loaded: says so, and leads back to the map.
+  virtual void ShowLoadFailure() = 0;
 };
 
 }  // namespace orbly
