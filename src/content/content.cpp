@@ -1,5 +1,6 @@
 #include "content/content.h"
 
+#include "content/boards/board_templates.h"
 #include "content/cats/cats.h"
 #include "content/effects/effects.h"
 #include "platform/base/assets.h"
@@ -12,6 +13,7 @@ void RegisterContent(Resources& resources) {
   resources.AddScene(kBootScene, [] {});
   RegisterCats(resources);
   RegisterEffects(resources);
+  RegisterBoardTemplates(resources);
 }
 
 }  // namespace orbly
