@@ -56,6 +56,7 @@ Emitter Debris(std::string_view shape, Palette colors, int count, float size, fl
 Emitter Smoke(Palette colors, int count, float size, float reach, float life) {
   Emitter smoke = Scatter("puff", std::move(colors), count, size, reach, life);
   smoke.gravity = {0, 60};
+  smoke.speed.min *= 0.3f;
   smoke.rotation = {0, 360};
   smoke.size = {{0, 0.5f}, {0.35f, 1.f, Ease::kOutQuad}, {1, 0.6f, Ease::kInQuad}};
   smoke.alpha = {{0.45f, 1.f}, {1, 0.f}};

@@ -11,9 +11,9 @@ namespace {
 
 /// Pooled. Twenty of these follow one another in a second, so it has no flash and covers few pixels.
 void Pop(SceneObject& effect) {
-  AddParticles(effect, {Swell("glow", Rgb(0xfff6b0, 0.8f), 62, 0.25f), Swell("ring", kWhite, 66, 0.32f),
+  AddParticles(effect, {Swell("glow", Rgb(0xfff6b0), 78, 0.3f), Swell("ring", kWhite, 70, 0.36f),
                         Debris("dot", {kWhite, kFrost}, 5, 9, 44, 0.5f),
-                        Scatter("spark", {kWhite, kSunshine, Rgb(0xff9ab8)}, 6, 21, 48, 0.5f)});
+                        Scatter("spark", {kWhite, kSunshine, Rgb(0xff9ab8)}, 7, 24, 56, 0.55f)});
 }
 
 void Blast(SceneObject& effect) {
@@ -80,8 +80,9 @@ void ShotCount(SceneObject& effect, std::string_view sign, Color color, float li
 }
 
 void PaintSplash(SceneObject& effect) {
-  Emitter splats = Scatter("splat", RainbowPalette(), 9, 48, 92, 0.6f);
+  Emitter splats = Scatter("splat", RainbowPalette(), 11, 62, 92, 0.6f);
   splats.rotation = {0, 360};
+  splats.speed.min *= 0.4f;
   AddOneShot(effect, {Swell("ring", kWhite, 200, 0.45f), splats,
                       Debris("dot", RainbowPalette(), 16, 13, 115, 0.75f)});
 }
