@@ -3,6 +3,7 @@
 #include "content/boards/board_templates.h"
 #include "content/cats/cats.h"
 #include "content/effects/effects.h"
+#include "content/pieces/pieces.h"
 #include "platform/base/assets.h"
 #include "platform/scene/resources.h"
 
@@ -14,6 +15,7 @@ void RegisterContent(Resources& resources) {
   RegisterCats(resources);
   RegisterEffects(resources);
   RegisterBoardTemplates(resources);
+  RegisterPieces(resources);
 }
 
 }  // namespace orbly
