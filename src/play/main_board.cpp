@@ -2,7 +2,9 @@
 
 #include "model/bubble_grid.h"
 #include "model/commondata.h"
+#include "pieces/monster_animators.h"
 #include "pieces/multi_cell.h"
+#include "pieces/reflectors.h"
 #include "platform/scene/resources.h"
 #include "platform/tween/tween.h"
 #include "play/fall_effect.h"
@@ -22,13 +24,12 @@ constexpr float kCoreGravityScale = 0.5f;
 constexpr float kCoreMass = 10000;
 constexpr float kFieldFadeSeconds = 0.4f;
 
-/// Calls `react` with the animator of the level's monster, if the level has one.
-template <class Reaction>
-void TellMonster(const Reaction&) {
+/// The monster that follows the player's streaks; null on a level without one.
+MonsterAnimator* FindMonster() {
   const GameType type = Commondata.current_game_type;
-  if (type != GameType::kRotatingMonster && !IsMonsterDrop(type)) return;
+  if (type != GameType::kRotatingMonster && !IsMonsterDrop(type)) return nullptr;
   const SceneObject* monster = FindObject("monsterAC");
-  if (!monster) return;
+  return monster ? monster->Get<MonsterAnimator>() : nullptr;
 }
 
 void DestroyChild(const SceneObject& object, std::string_view path) {
@@ -40,6 +41,7 @@ void ShedDecorations(const Bubble& bubble) {
   SceneObject& object = bubble.object();
   if (IsScheme(bubble.type)) DestroyChild(object, "setOne/muban/child");
   if (IsEnergyTrack(bubble.type)) DestroyChild(object, "EnergyCon");
+  if (IsBounce(bubble.type)) object.Remove<BounceControl>();
   SceneObject* working = object.FindChild("child");
   SceneObject* broken = object.FindChild("child2");
   if (IsWindmill(bubble.type) && working && broken) {
@@ -108,12 +110,14 @@ BoardRules::Hold MainBoard::GetHold() const {
 }
 
 void MainBoard::OnMiss() {
-  if (Commondata.Combo_number >= kMockedStreak) TellMonster([](auto& monster) { monster.happy(); });
+  if (Commondata.Combo_number < kMockedStreak) return;
+  if (MonsterAnimator* monster = FindMonster()) monster->happy();
 }
 
 void MainBoard::OnStreak(std::size_t length, int streak) {
   if (length >= kPraisedChain) level().ShowPraise(level().shooter()->position());
-  if (streak == kFullStreak) TellMonster([](auto& monster) { monster.scared(); });
+  if (streak < kFullStreak) return;
+  if (MonsterAnimator* monster = FindMonster()) monster->scared();
 }
 
 void MainBoard::updataWinNumber(const Cells& bubbles) {

@@ -28,7 +28,8 @@ bool SubBoard::LoadData() {
       if (!token) continue;
       SceneObject& bubble = Create(token->Kind(), {row, col}).object();
       bubble.tag = "moveball";
-      bubble.layer = shape_.bubble_layer;
+      // Monsters rest only on what is on the default layer.
+      bubble.layer = token->IsSolid() ? G::DefaultLayer : shape_.bubble_layer;
       if (token->IsSolid()) bubble.GetOrAdd<CircleCollider2D>();
     }
   }
