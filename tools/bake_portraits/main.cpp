@@ -2,6 +2,7 @@
 // there.
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <exception>
 #include <fstream>
 #include <glm/ext/matrix_clip_space.hpp>
@@ -34,6 +35,15 @@ CatPose PortraitPose(int index) {
   return pose;
 }
 
+/// A square that holds the cat from its shadow to the top of its hat, with room on the right for the tail.
+Mat4 FrameAround(const CatFigure& cat) {
+  std::vector<MeshVertex> posed;
+  Skin(cat.mesh.Get(), cat.Bones(), posed);
+  const float bottom = -0.04f, top = std::max(BoundsOf(posed).max.y + 0.04f, 1.06f),
+              half = (top - bottom) / 2;
+  return glm::orthoLH(0.04f - half, 0.04f + half, bottom, top, -2.f, 2.f);
+}
+
 Image DrawPortraits() {
   const gl::OffscreenContext context;
   const gl::Framebuffer sheet(glm::ivec2(kColumns, kRows) * kSide * kOversampling, 0);
@@ -45,12 +55,12 @@ Image DrawPortraits() {
   glEnable(GL_BLEND);
 
   const Mat4 facing = glm::mat4_cast(FromEuler({5, 180, 0}));
-  const Mat4 frame = glm::orthoLH(-0.61f, 0.69f, -0.06f, 1.24f, -2.f, 2.f);
+
   for (int index = 0; index < kCatCount; ++index) {
     const glm::ivec2 corner = CornerOf(index) * kOversampling, size(kSide * kOversampling);
     gl::Viewport{{corner.x, sheet.size().y - size.y - corner.y}, size}.Use();
-    painter.Draw(CatFigure(LookOfCat(index), PortraitPose(index)),
-                 {facing, Mat4(1), frame, size, 1, textures});
+    const CatFigure cat(LookOfCat(index), PortraitPose(index));
+    painter.Draw(cat, {facing, Mat4(1), FrameAround(cat), size, 1, textures});
   }
   return sheet.Read().Halved();
 }

@@ -9,7 +9,7 @@ const Color kGoldShade = Rgb(0xffa91f), kGold = Rgb(0xffdf5e), kSnow = Rgb(0xfff
 const Color kLeaf = Rgb(0x5cc24e);
 
 constexpr float kNeckRadius = 0.168f;
-constexpr Vec3 kPendant(0, -0.062f, 0.205f);
+constexpr Vec3 kPendant(0, -0.072f, 0.205f);
 constexpr Vec3 kCrownOfHead(0, 0.235f, 0.01f);
 /// In front of the left ear, where a clip sits.
 constexpr Vec3 kTemple(-0.185f, 0.18f, 0.14f), kTempleTurn(-28, -22, 20);
@@ -70,7 +70,7 @@ void AddBlossom(MeshBuilder& mesh, Color color) {
 }
 
 void AddCollar(MeshBuilder& mesh) {
-  AddHoop(mesh, {}, kNeckRadius, 0.03f);
+  AddHoop(mesh, {}, kNeckRadius, 0.034f);
 }
 
 void AddBell(MeshBuilder& mesh) {

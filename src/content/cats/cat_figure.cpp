@@ -9,7 +9,7 @@ CatFigure::CatFigure(const CatLook& look, const CatPose& pose) : pose_(pose) {
     faces_[mood] = Sprite(look.FaceSprite(static_cast<CatMood>(mood)));
   }
   mesh = SharedMesh([look] { return CatMesh(look, kNearCatDetail); });
-  simpler_meshes = {{100, SharedMesh([look] { return CatMesh(look, kFarCatDetail); })},
+  simpler_meshes = {{118, SharedMesh([look] { return CatMesh(look, kFarCatDetail); })},
                     {210, SharedMesh([look] { return CatMesh(look, kMiddleCatDetail); })}};
   outline_width = kCatOutlineWidth;
 

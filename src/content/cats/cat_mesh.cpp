@@ -280,7 +280,7 @@ class CatModeller {
   void AddClothes() {
     mesh_.Material(kTrinketMaterial).Outline(0.7f).Detail(Divisions(7, 19));
     {
-      const auto fitted = mesh_.Place({}, {8, 0, 0}, Vec3(girth_, 1, std::sqrt(girth_)));
+      const auto fitted = mesh_.Place({0, 0.006f, 0}, {-3, 0, 0}, Vec3(girth_, 1, std::sqrt(girth_)));
       AddNeckwear(mesh_.Bone(kNeckBone), look_.neckwear, Rgb(look_.neckwear_color));
     }
     const auto style = mesh_.Place();

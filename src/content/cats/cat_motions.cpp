@@ -72,7 +72,7 @@ CatPose Sitting() {
                .chest = {0, 0.32f, -0.005f},
                .head = {0, 0.6f, 0.04f},
                .head_turn = {-4, 0, 0}};
-  SetPaws(pose, {0.105f, kSole, 0.135f}, {0.245f, 0.07f, 0.03f});
+  SetPaws(pose, {0.105f, kSole, 0.135f}, {0.235f, 0.07f, 0.06f});
   pose.tail = {{{-0.2f, -0.06f, -0.08f}, {-0.46f, -0.02f, 0.04f}, {-0.41f, 0.3f, 0.06f}}};
   return pose;
 }
@@ -320,7 +320,7 @@ CatPose WavePaw(float t, int leg) {
 CatPose Beg(float t) {
   CatPose pose = Rearing();
   for (const int leg : {kFrontLeft, kFrontRight})
-    pose.paws[leg] = Sided(leg, {0.085f, 0.4f + 0.04f * Wave(t * 2.5f), 0.24f});
+    pose.paws[leg] = Sided(leg, {0.21f, 0.53f + 0.055f * SideOf(leg) * Wave(t * 2.5f), 0.26f});
   Tilt(pose, 9 * Rise(t, 0.3f, 0.7f));
   Wag(pose, t * 1.5f, 0.1f);
   return pose;

@@ -45,7 +45,9 @@ void PlaceLeg(int leg, Vec3 paw, CatBones& bones) {
       bones[IsHind(leg) ? kHipsBone : kChestBone] * Vec4(modelled * Vec3(SideOf(leg), 1, 1), 1);
   const Quat aim = ShortestTurn(-kUp, paw - joint);
   bones[kFirstLegBone + leg] = Carry({}, joint, aim);
-  bones[kFirstPawBone + leg] = Carry(-kUp * kLegLength, paw, aim);
+  // Under a steep leg the paw lies flat; otherwise it shows its pads.
+  const float planted = glm::smoothstep(0.55f, 0.8f, glm::normalize(joint - paw).y);
+  bones[kFirstPawBone + leg] = Carry(-kUp * kLegLength, paw, glm::slerp(aim, kNoRotation, planted));
 }
 
 void PlaceTail(const CatPose& pose, CatBones& bones) {

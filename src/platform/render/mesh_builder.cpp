@@ -35,15 +35,16 @@ std::vector<std::uint64_t> PlaceKeys(std::span<const MeshVertex> vertices) {
 
 /// Rounds the normals of vertices in one place across all but creases, and gives them one outline.
 void Weld(std::span<MeshVertex* const> group, bool faceted, float outline) {
+  // Each normal is as long as its triangles are large, so that a wide face stays flat beside a narrow bevel.
   Vec3 sum(0);
-  for (MeshVertex* vertex : group) sum += vertex->outline = UnitOrZero(vertex->normal);
+  for (MeshVertex* vertex : group) sum += UnitOrZero(vertex->outline = vertex->normal);
   for (MeshVertex* vertex : group) {
-    Vec3 normal = vertex->outline;
+    const Vec3 own = UnitOrZero(vertex->outline);
     for (const MeshVertex* other : group) {
-      const bool round = !faceted && glm::dot(vertex->outline, other->outline) > kCreaseCosine;
-      if (other != vertex && round) normal += other->outline;
+      const bool round = !faceted && glm::dot(own, UnitOrZero(other->outline)) > kCreaseCosine;
+      if (other != vertex && round) vertex->normal += other->outline;
     }
-    vertex->normal = UnitOrZero(normal);
+    vertex->normal = UnitOrZero(vertex->normal);
   }
   for (MeshVertex* vertex : group) vertex->outline = UnitOrZero(sum) * outline;
 }

@@ -65,7 +65,7 @@ class MeshBuilder {
   MeshBuilder& Material(int index);
   /// Segments in a full circle; 12 at first.
   MeshBuilder& Detail(int segments);
-  /// A factor on the renderer's outline width; 1 at first, and 0 for ground and small things.
+  /// The share of the renderer's outline width that they get; 1 at first, and 0 for ground and small things.
   MeshBuilder& Outline(float factor);
   /// Shades every triangle flat, for rocks and crystals.
   MeshBuilder& Faceted(bool faceted = true);

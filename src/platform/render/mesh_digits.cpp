@@ -35,7 +35,7 @@ Mesh DigitMesh(int digit) {
   for (const Stroke& stroke : Strokes(digit)) {
     std::vector<Vec3> path;
     for (const Vec2 point : stroke) path.emplace_back(point / 100.f, 0);
-    builder.Tube(SmoothPath(path, stroke.size() > 2 ? 2 : 1), kPenRadius);
+    builder.Tube(SmoothPath(path, stroke.size() > 2 ? 3 : 1), kPenRadius);
   }
   return builder.Build();
 }

@@ -54,8 +54,11 @@ class MeshRenderer : public Renderer {
   float outline_width = 0;
   std::optional<Fog> fog;
 
-  /// Those of `mesh`, which this models if it has not been yet.
-  Bounds LocalBounds() const override { return mesh ? mesh.Get().bounds : Bounds(); }
+  /// Models `mesh` if that has not been done yet.
+  Bounds LocalBounds() const override {
+    const Bounds solid = mesh ? mesh.Get().bounds : Bounds();
+    return {solid.min - outline_width, solid.max + outline_width};
+  }
 
   // Asked only when the mesh is drawn.
 

@@ -214,7 +214,7 @@ MeshBuilder& MeshBuilder::Extrude(Vec3 centre, std::vector<Vec2> polygon, float 
   AddGridTriangles(triangles, static_cast<int>(columns.size()) - 1,
                    static_cast<int>(points.size() / columns.size()) - 1);
 
-  std::vector<std::uint32_t> cap = Triangulate(polygon);
+  std::vector<std::uint32_t> cap = Triangulate(face);
   for (const float z : {half, -half}) {
     for (const std::uint32_t index : cap)
       triangles.push_back(static_cast<std::uint32_t>(points.size()) + index);
@@ -236,7 +236,7 @@ MeshBuilder& MeshBuilder::Tube(const std::vector<Vec3>& path, float first_radius
     rings.push_back({path[i], along, side, std::lerp(first_radius, last_radius, share)});
   }
   const Ring first = rings.front(), last = rings.back();
-  const int arc = std::max(style_.detail / 4, 1);
+  const int arc = (style_.detail + 2) / 4;
   for (int step = 1; step <= arc; ++step) {
     const Vec2 dome = Circle(step, 4 * arc);
     rings.insert(rings.begin(), {first.centre - first.along * first.radius * dome.y, first.along, first.side,

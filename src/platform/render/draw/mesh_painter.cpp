@@ -42,7 +42,7 @@ void main() {
   color *= dyes * texture(picture, v_uv_light_fog.xy);
 #endif
   float light = v_uv_light_fog.z;
-  float shade = 0.68 * smoothstep(0.24, 0.06, light) + 0.32 * clamp(0.5 - light, 0.0, 1.0);
+  float shade = 0.68 * (1.0 - smoothstep(-0.06, 0.12, light)) + 0.32 * clamp(0.5 - light, 0.0, 1.0);
   float shine = 0.6 * smoothstep(0.74, 0.92, light) + 0.8 * max(light - 0.5, 0.0);
   vec3 deepened = color.rgb * (vec3(0.67, 0.58, 0.66) + 0.22 * color.rgb);
   vec3 brightened = mix(color.rgb, color.a * vec3(1.0, 0.98, 0.9), 0.06 + 0.16 * color.r);
