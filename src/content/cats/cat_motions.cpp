@@ -171,8 +171,8 @@ CatPose Eat(float t) {
   CatPose pose = Standing();
   const float bite = Wave(t * 2.5f);
   pose.chest += Vec3(0, -0.055f, 0.04f);
-  pose.head = {0, 0.39f + 0.022f * bite, 0.34f};
-  pose.head_turn = {20 - 6 * bite, 0, 4 * Wave(t / 1.6f)};
+  pose.head = {0, 0.37f + 0.022f * bite, 0.34f};
+  pose.head_turn = {11 - 6 * bite, 0, 4 * Wave(t / 1.6f)};
   SetPaws(pose, {0.14f, kSole, 0.16f}, {0.115f, kSole, -0.22f});
   Wag(pose, t / 0.8f, 0.13f);
   pose.mood = CatMood::kHappy;
