@@ -1,5 +1,6 @@
 #include "platform/base/settings.h"
 
+#include "platform/base/assets.h"
 #include "platform/base/log.h"
 
 #include <nlohmann/json.hpp>
@@ -50,6 +51,17 @@ Settings Settings::Parse(std::string_view json) {
   Settings settings;
   Flatten("", root, settings.values_);
   return settings;
+}
+
+Settings Settings::Load(const std::string& path) {
+  if (path.empty()) return {};
+  const std::optional<std::string> json = ReadFile(path);
+  if (!json) throw std::runtime_error("cannot read the settings file " + path);
+  try {
+    return Parse(*json);
+  } catch (const std::runtime_error& error) {
+    throw std::runtime_error(path + ": " + error.what());
+  }
 }
 
 template <class T>

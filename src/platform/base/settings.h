@@ -16,6 +16,8 @@ class Settings {
 
   /// Reads a JSON object. Throws std::runtime_error, saying what is wrong and where, on anything else.
   static Settings Parse(std::string_view json);
+  /// As Parse, from a file; an empty path gives no settings.
+  static Settings Load(const std::string& path);
 
   std::string Text(std::string_view name, std::string_view fallback = {}) const;
   double Number(std::string_view name, double fallback) const;
