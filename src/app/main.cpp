@@ -3,11 +3,12 @@
 #include <iostream>
 #include <random>
 
+#include "content/ads/ads.h"
 #include "content/content.h"
 #include "platform/audio/sdl_audio_device.h"
-#include "platform/base/assets.h"
 #include "platform/base/settings.h"
 #include "platform/engine.h"
+#include "platform/net/curl_http_client.h"
 #include "platform/os/desktop_os.h"
 #include "platform/scene/resources.h"
 #include "platform/window/main_loop.h"
@@ -18,23 +19,14 @@ namespace {
 
 constexpr const char* kProgram = "orbly-pop";
 
-Settings LoadSettings(const std::string& path) {
-  if (path.empty()) return {};
-  const std::optional<std::string> json = ReadFile(path);
-  if (!json) throw std::runtime_error("cannot read the settings file " + path);
-  try {
-    return Settings::Parse(*json);
-  } catch (const std::runtime_error& error) {
-    throw std::runtime_error(path + ": " + error.what());
-  }
-}
-
 void Play(const std::string& data_folder, const Settings& settings) {
   Window window("Orbly Pop");
   window.SetIcon("title/icon");
   const std::unique_ptr<AudioDevice> audio = OpenAudioDevice();
   DesktopOs os;
   Engine engine({window, *audio, os, settings, data_folder, std::random_device()()});
+  engine.Provide<HttpClient>(std::make_shared<CurlHttpClient>());
+  ProvideStandIns(engine);
   RegisterContent(Resources::Get());
   LoadScene(kBootScene);
   RunMainLoop(engine, window);
@@ -49,7 +41,7 @@ int Main(int argc, char** argv) {
   options.add_option("--settings", settings_file, "A JSON file of settings")->type_name("FILE");
   CLI11_PARSE(options, argc, argv);
 
-  Play(data_folder.empty() ? DesktopOs::DataFolder(kProgram) : data_folder, LoadSettings(settings_file));
+  Play(data_folder.empty() ? DesktopOs::DataFolder(kProgram) : data_folder, Settings::Load(settings_file));
   return 0;
 }
 

@@ -1,5 +1,6 @@
 #include "content/content.h"
 
+#include "content/ads/ads.h"
 #include "content/boards/board_templates.h"
 #include "content/cats/cats.h"
 #include "content/effects/effects.h"
@@ -11,7 +12,8 @@ namespace orbly {
 
 void RegisterContent(Resources& resources) {
   resources.SetTextFolder(AssetPath("levels"));
-  resources.AddScene(kBootScene, [] {});
+  resources.AddScene(kBootScene, [] { AddAdvertising(); });
+  RegisterAds(resources);
   RegisterCats(resources);
   RegisterEffects(resources);
   RegisterBoardTemplates(resources);
