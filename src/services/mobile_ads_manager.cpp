@@ -83,8 +83,8 @@ void MobileAdsManager::RequestBanner(Banner& banner) {
   const bool bottom = banner.position == AdPosition::kBottom;
   if (bottom) Log::Debug("RequestBannerDown");
   banner.view.reset();
-  banner.view =
-      google_.CreateBanner(BannerId, bottom ? AdSize::kAdaptiveFullWidth : AdSize::kStandardBanner, banner.position);
+  banner.view = google_.CreateBanner(BannerId, bottom ? AdSize::kAdaptiveFullWidth : AdSize::kStandardBanner,
+                                     banner.position);
   banner.view->on_loaded = [&banner] { OnBannerLoaded(banner); };
   banner.view->on_load_failed = [&banner](const std::string& message) {
     Log::Debug("Banner ad failed to load with error: {}", message);
@@ -106,7 +106,8 @@ void MobileAdsManager::RequestInterstitial() {
   if (!BeginLoad(interstitial)) return;
   interstitial.ad.reset();
   google_.LoadInterstitial(InterstitalId, [self = Ref<MobileAdsManager>(this)](auto ad, auto error) {
-    if (self && !self->TakeAd(self->interstitial, std::move(ad), error, &MobileAdsManager::RequestInterstitial)) {
+    if (self &&
+        !self->TakeAd(self->interstitial, std::move(ad), error, &MobileAdsManager::RequestInterstitial)) {
       self->interstitial.loading = false;
     }
   });
@@ -133,7 +134,8 @@ bool MobileAdsManager::BeginLoad(AdSlot& slot) const {
 }
 
 bool MobileAdsManager::TakeAd(AdSlot& slot, std::unique_ptr<FullScreenAd> ad,
-                              const std::optional<std::string>& error, void (MobileAdsManager::*request_next)()) {
+                              const std::optional<std::string>& error,
+                              void (MobileAdsManager::*request_next)()) {
   const char* name = slot.ad_name;
   if (error || !ad) {
     Log::Debug("{} failed to load{}", name, error ? " with error: " + *error : ".");
@@ -145,24 +147,24 @@ bool MobileAdsManager::TakeAd(AdSlot& slot, std::unique_ptr<FullScreenAd> ad,
     (this->*request_next)();
     slot.closed = true;
   };
-  ad->notifications = {
-      .on_opened = [name] { Log::Debug("{} opening.", name); },
-      .on_closed =
-          [name, finish] {
-            Log::Debug("{} closed.", name);
-            finish();
-          },
-      .on_impression = [name] { Log::Debug("{} recorded an impression.", name); },
-      .on_click = [name] { Log::Debug("{} recorded a click.", name); },
-      .on_show_failed =
-          [name, finish](const std::string& message) {
-            Log::Debug("{} failed to show with error: {}", name, message);
-            finish();
-          },
-      .on_paid =
-          [name](const std::string& currency, std::int64_t value) {
-            Log::Debug("{} received a paid event. (currency: {}, value: {}", name, currency, value);
-          }};
+  ad->notifications = {.on_opened = [name] { Log::Debug("{} opening.", name); },
+                       .on_closed =
+                           [name, finish] {
+                             Log::Debug("{} closed.", name);
+                             finish();
+                           },
+                       .on_impression = [name] { Log::Debug("{} recorded an impression.", name); },
+                       .on_click = [name] { Log::Debug("{} recorded a click.", name); },
+                       .on_show_failed =
+                           [name, finish](const std::string& message) {
+                             Log::Debug("{} failed to show with error: {}", name, message);
+                             finish();
+                           },
+                       .on_paid =
+                           [name](const std::string& currency, std::int64_t value) {
+                             Log::Debug("{} received a paid event. (currency: {}, value: {}", name, currency,
+                                        value);
+                           }};
   slot.ad = std::move(ad);
   return true;
 }
@@ -193,7 +195,8 @@ void MobileAdsManager::ShowRewardedAd() {
 void MobileAdsManager::InitVideoAds() {
   if (!IsCanRequestAds()) return;
   videos_.SetMetaData("privacy", "mode", "app");
-  if (!videos_.IsInitialized()) videos_.Initialize(ServiceSettings().video_game_id, /*test_mode=*/false, this);
+  if (!videos_.IsInitialized())
+    videos_.Initialize(ServiceSettings().video_game_id, /*test_mode=*/false, this);
 }
 
 void MobileAdsManager::OnInitializationComplete() {
@@ -259,7 +262,8 @@ void MobileAdsManager::OnVideoAdShowClick(const std::string& placementId) {
   if (video_listener_) video_listener_->OnVideoAdShowClick(placementId);
 }
 
-void MobileAdsManager::OnVideoAdShowComplete(const std::string& placementId, VideoCompletion completionState) {
+void MobileAdsManager::OnVideoAdShowComplete(const std::string& placementId,
+                                             VideoCompletion completionState) {
   Log::Debug("Show Complete: [{}] {}", ToString(completionState), placementId);
   ReloadVideoAds(placementId);
   if (video_listener_) video_listener_->OnVideoAdShowComplete(placementId, completionState);

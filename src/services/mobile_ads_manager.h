@@ -50,8 +50,8 @@ class MobileAdsManager final : public FirstInstance<MobileAdsManager>,
 
   bool IsVideoReady() const { return IsCanRequestAds() && IsVideoAdsReady; }
   bool IsRewardedVideoReady() const { return IsCanRequestAds() && IsVideoRewardAdsReady; }
-  /// Has the second network show a placement. Each notification is logged, and the placement reloaded when the
-  /// show ends, before `listener` hears of it; one that is gone by then is passed over.
+  /// Has the second network show a placement. Each notification is logged, and the placement reloaded when
+  /// the show ends, before `listener` hears of it; one that is gone by then is passed over.
   void ShowVideo(const std::string& placementId, Ref<VideoAdShowListener> listener);
   void ReloadVideoAds(const std::string& placementId);
 

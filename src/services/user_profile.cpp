@@ -67,9 +67,10 @@ void UserProfile::SetProgress(const CloudProgress& progress) {
 }
 
 std::string UserProfile::ToJson() const {
-  const nlohmann::ordered_json record{
-      {"name", name}, {"password", password},           {"email", email},         {"facebookID", facebookID},
-      {"game", game}, {"current_level", current_level}, {"inventory", inventory}, {"level_score", level_score}};
+  const nlohmann::ordered_json record{{"name", name},           {"password", password},
+                                      {"email", email},         {"facebookID", facebookID},
+                                      {"game", game},           {"current_level", current_level},
+                                      {"inventory", inventory}, {"level_score", level_score}};
   return record.dump();
 }
 

@@ -107,9 +107,10 @@ void UserSaveController::FindRecord(std::function<void(const FindReply&)> on_fou
 }
 
 void UserSaveController::CreateRecord() {
-  SendHttpRequest(*this, Upload(HttpMethod::kPost, Address(), ProfileOfDevice()), [this](const HttpReply& reply) {
-    if (reply.status == kHttpOk) IsLogin = true;
-  });
+  SendHttpRequest(*this, Upload(HttpMethod::kPost, Address(), ProfileOfDevice()),
+                  [this](const HttpReply& reply) {
+                    if (reply.status == kHttpOk) IsLogin = true;
+                  });
 }
 
 void UserSaveController::OfferIfAhead(const CloudProgress& progress) {

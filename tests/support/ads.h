@@ -6,8 +6,9 @@
 
 namespace orbly {
 
-/// Provides the stand-ins, adds the managers as the boot scene does, and waits until the first ads have loaded.
-/// The settings "ads.google_mode" and "ads.video_mode" can leave an offer with just one of the networks.
+/// Provides the stand-ins, adds the managers as the boot scene does, and waits until the first ads have
+/// loaded. The settings "ads.google_mode" and "ads.video_mode" can leave an offer with just one of the
+/// networks.
 void StartAds(GameDriver& game);
 
 /// A test ad covers the game.

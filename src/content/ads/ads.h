@@ -11,8 +11,8 @@ class SceneObject;
 /// Registers the views of the house ads, of the test ads and of the leaderboard.
 void RegisterAds(Resources& resources);
 
-/// Hands the engine the local stand-ins of both advertising networks and of the games service. This is the one
-/// place where real ones would be plugged in.
+/// Hands the engine the local stand-ins of both advertising networks and of the games service. This is the
+/// one place where real ones would be plugged in.
 void ProvideStandIns(Engine& engine);
 
 /// Adds the advertising front and the house ads to the boot scene. An engine that was given no advertising

@@ -28,10 +28,11 @@ void BuildBanner(SceneObject& view, float row_width, float content_height) {
   AddAdTag(face, "Ad", {left + 93, -15}, 38);
   AddCallToAction(face, "Play", {right - 38, 0}, 84);
 
-  SceneObject& close = AddBareButton(row, "CloseAd", {right + kLeastTouchSize / 2, -2}, Vec2(kLeastTouchSize), [&ad] {
-                         PlayClick();
-                         ad.CloseAd();
-                       }).face();
+  SceneObject& close =
+      AddBareButton(row, "CloseAd", {right + kLeastTouchSize / 2, -2}, Vec2(kLeastTouchSize), [&ad] {
+        PlayClick();
+        ad.CloseAd();
+      }).face();
   AddPicture(close, "ui/round_grey", {0, 0}, 0.52f);
   AddPicture(close, "ui/glyph_close", {0, 1}, 0.52f);
 }

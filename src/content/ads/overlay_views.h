@@ -20,8 +20,8 @@ void PlayClick();
 /// Makes `view` a cream strip that keeps touches from the game.
 RectTransform& MakeBanner(SceneObject& view, Vec2 size);
 
-/// Makes `view` fade in over the whole screen, banners included, and keep every touch and the back key from the
-/// game. The key calls `close`.
+/// Makes `view` fade in over the whole screen, banners included, and keep every touch and the back key from
+/// the game. The key calls `close`.
 void MakeModal(SceneObject& view, std::function<void()> close);
 /// A nine-slice sprite as large as the rectangle of `parent`.
 SpriteRenderer& AddBackdrop(SceneObject& parent, std::string_view sprite);

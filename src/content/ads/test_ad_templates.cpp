@@ -55,13 +55,16 @@ void BuildVideo(SceneObject& view, bool rewarded) {
   parts.yarn.SetLocalPosition({0, -20, 0});
   parts.yarn.SetLocalRotation(AboutZ(-14));
   LocalMoveYTo(parts.yarn, 40, 0.45f).SetLoops(Tween::kForever, LoopStyle::kYoyo);
-  LocalRotateTo(parts.yarn, AboutZ(14), 0.9f).SetEase(Ease::kInOutSine).SetLoops(Tween::kForever, LoopStyle::kYoyo);
+  LocalRotateTo(parts.yarn, AboutZ(14), 0.9f)
+      .SetEase(Ease::kInOutSine)
+      .SetLoops(Tween::kForever, LoopStyle::kYoyo);
 
   TestAdScreen& screen = parts.screen;
   screen.video_seconds = kVideoSeconds;
   screen.while_playing = parts.controls.AddChild("Playing").Add<RectTransform>().Fill().object();
   screen.progress = AddProgressBar(*screen.while_playing, "Progress", {0, -250}, 340);
-  if (rewarded) AddSentence(*screen.while_playing, "Watch to the end for your reward", {0, -290}, {400, 32}, 22);
+  if (rewarded)
+    AddSentence(*screen.while_playing, "Watch to the end for your reward", {0, -290}, {400, 32}, 22);
   AddButton(AddPinned(*screen.while_playing, {1, 1}, {-76, -46}), "SkipAd",
             {.text = "Skip", .hue = Hue::kBlue, .width = 120}, {0, 0}, parts.close);
 
@@ -75,7 +78,8 @@ void RegisterTestAdViews(Resources& resources) {
   resources.AddTemplate(kTestBannerTemplate, BuildBanner);
   resources.AddTemplate(kTestInterstitialTemplate, BuildInterstitial);
   resources.AddTemplate(kTestVideoTemplate, [](SceneObject& view) { BuildVideo(view, /*rewarded=*/false); });
-  resources.AddTemplate(kTestRewardedVideoTemplate, [](SceneObject& view) { BuildVideo(view, /*rewarded=*/true); });
+  resources.AddTemplate(kTestRewardedVideoTemplate,
+                        [](SceneObject& view) { BuildVideo(view, /*rewarded=*/true); });
 }
 
 }  // namespace orbly

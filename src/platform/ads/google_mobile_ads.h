@@ -60,7 +60,8 @@ class FullScreenAd {
 class GoogleMobileAds {
  public:
   /// Gets the ad, or an error, or (rarely) neither.
-  using LoadCallback = std::function<void(std::unique_ptr<FullScreenAd> ad, std::optional<std::string> error)>;
+  using LoadCallback =
+      std::function<void(std::unique_ptr<FullScreenAd> ad, std::optional<std::string> error)>;
 
   virtual ~GoogleMobileAds() = default;
   virtual void RaiseAdEventsOnMainThread() = 0;

@@ -14,7 +14,8 @@ constexpr float kStandardBannerWidth = 400;
 
 class TestBanner final : public BannerView, public Tracked {
  public:
-  TestBanner(TestAdMode mode, AdSize size, AdPosition position) : mode_(mode), size_(size), position_(position) {}
+  TestBanner(TestAdMode mode, AdSize size, AdPosition position)
+      : mode_(mode), size_(size), position_(position) {}
 
   ~TestBanner() override {
     if (view_) view_->Destroy();
@@ -61,13 +62,15 @@ void Notify(std::function<void(Args...)> handler, std::type_identity_t<Args>... 
 
 class TestFullScreenAd final : public FullScreenAd, public Tracked {
  public:
-  TestFullScreenAd(std::string_view template_path, bool fails) : template_path_(template_path), fails_(fails) {}
+  TestFullScreenAd(std::string_view template_path, bool fails)
+      : template_path_(template_path), fails_(fails) {}
 
   bool CanShow() const override { return !used_; }
 
   void Show(std::function<void(int amount)> on_reward) override {
     if (std::exchange(used_, true) || fails_) {
-      Scheduler::Get().After(*this, 0, [this] { Notify(notifications.on_show_failed, "The ad cannot be shown."); });
+      Scheduler::Get().After(*this, 0,
+                             [this] { Notify(notifications.on_show_failed, "The ad cannot be shown."); });
       return;
     }
     TestAdScreen& screen = TestAdScreen::Open(template_path_);
@@ -100,7 +103,8 @@ void TestMobileAds::Initialize(std::function<void(bool has_status)> on_done) {
   Scheduler::Get().After(*this, kTestAdLoadSeconds, [on_done] { on_done(true); });
 }
 
-std::unique_ptr<BannerView> TestMobileAds::CreateBanner(const std::string&, AdSize size, AdPosition position) {
+std::unique_ptr<BannerView> TestMobileAds::CreateBanner(const std::string&, AdSize size,
+                                                        AdPosition position) {
   return std::make_unique<TestBanner>(mode_, size, position);
 }
 
@@ -115,7 +119,8 @@ void TestMobileAds::LoadRewarded(const std::string&, LoadCallback on_result) {
 void TestMobileAds::Load(std::string_view template_path, LoadCallback on_result) {
   Scheduler::Get().After(*this, kTestAdLoadSeconds, [this, template_path, on_result] {
     if (mode_ == TestAdMode::kNoFill) return on_result(nullptr, kNoFill);
-    on_result(std::make_unique<TestFullScreenAd>(template_path, mode_ == TestAdMode::kFailToShow), std::nullopt);
+    on_result(std::make_unique<TestFullScreenAd>(template_path, mode_ == TestAdMode::kFailToShow),
+              std::nullopt);
   });
 }
 

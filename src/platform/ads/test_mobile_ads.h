@@ -11,7 +11,8 @@ class TestMobileAds final : public GoogleMobileAds, public Tracked {
   void RaiseAdEventsOnMainThread() override {}  // It has no other thread.
   void SetRequestConfiguration(const AdRequestConfiguration& configuration) override;
   void Initialize(std::function<void(bool has_status)> on_done) override;
-  std::unique_ptr<BannerView> CreateBanner(const std::string& unit_id, AdSize size, AdPosition position) override;
+  std::unique_ptr<BannerView> CreateBanner(const std::string& unit_id, AdSize size,
+                                           AdPosition position) override;
   void LoadInterstitial(const std::string& unit_id, LoadCallback on_result) override;
   void LoadRewarded(const std::string& unit_id, LoadCallback on_result) override;
 

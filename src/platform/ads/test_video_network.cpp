@@ -5,7 +5,8 @@
 
 namespace orbly {
 
-void TestVideoNetwork::SetMetaData(const std::string& category, const std::string& key, const std::string& value) {
+void TestVideoNetwork::SetMetaData(const std::string& category, const std::string& key,
+                                   const std::string& value) {
   Log::Debug("Test videos: {}.{} = {}", category, key, value);
 }
 
@@ -36,8 +37,8 @@ void TestVideoNetwork::Show(const std::string& placement, Ref<VideoAdShowListene
     });
     return;
   }
-  TestAdScreen& screen =
-      TestAdScreen::Open(placement == kRewardedVideoPlacement ? kTestRewardedVideoTemplate : kTestVideoTemplate);
+  TestAdScreen& screen = TestAdScreen::Open(placement == kRewardedVideoPlacement ? kTestRewardedVideoTemplate
+                                                                                 : kTestVideoTemplate);
   screen.After(0, [placement, listener] {
     if (listener) listener->OnVideoAdShowStart(placement);
   });
@@ -45,7 +46,8 @@ void TestVideoNetwork::Show(const std::string& placement, Ref<VideoAdShowListene
     if (listener) listener->OnVideoAdShowClick(placement);
   };
   screen.on_closed = [placement, listener](bool watched_to_the_end) {
-    const VideoCompletion state = watched_to_the_end ? VideoCompletion::kCompleted : VideoCompletion::kSkipped;
+    const VideoCompletion state =
+        watched_to_the_end ? VideoCompletion::kCompleted : VideoCompletion::kSkipped;
     if (listener) listener->OnVideoAdShowComplete(placement, state);
   };
 }

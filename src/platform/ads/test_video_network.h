@@ -13,7 +13,8 @@ class TestVideoNetwork final : public VideoAdNetwork, public Tracked {
  public:
   void SetMetaData(const std::string& category, const std::string& key, const std::string& value) override;
   bool IsInitialized() const override { return initialized_; }
-  void Initialize(const std::string& game_id, bool test_mode, Ref<VideoAdInitializationListener> listener) override;
+  void Initialize(const std::string& game_id, bool test_mode,
+                  Ref<VideoAdInitializationListener> listener) override;
   void Load(const std::string& placement, Ref<VideoAdLoadListener> listener) override;
   void Show(const std::string& placement, Ref<VideoAdShowListener> listener) override;
 

@@ -36,7 +36,8 @@ void LocalGamesService::ShowLeaderboard() {
   screen.Get<LeaderboardScreen>()->ShowRanking(Prefs::Get().GetInt(ScoreKey(leaderboard_id_)));
 }
 
-void LocalGamesService::ReportScore(std::int64_t score, const std::string& leaderboard_id, Completion on_done) {
+void LocalGamesService::ReportScore(std::int64_t score, const std::string& leaderboard_id,
+                                    Completion on_done) {
   const bool accepted = IsSignedIn() && score <= std::numeric_limits<int>::max();
   const std::string key = ScoreKey(leaderboard_id);
   if (accepted && score > Prefs::Get().GetInt(key)) Prefs::Get().SetInt(key, static_cast<int>(score));
@@ -49,8 +50,12 @@ void LeaderboardScreen::ShowRanking(int player_score) {
     int score;
     bool is_player = false;
   };
-  std::array<Entry, kRows> entries{
-      {{"You", player_score, true}, {"Marmalade", 420}, {"Pickles", 236}, {"Biscuit", 104}, {"Mochi", 37}, {"Pebble", 8}}};
+  std::array<Entry, kRows> entries{{{"You", player_score, true},
+                                    {"Marmalade", 420},
+                                    {"Pickles", 236},
+                                    {"Biscuit", 104},
+                                    {"Mochi", 37},
+                                    {"Pebble", 8}}};
   std::ranges::stable_sort(entries, std::greater(), &Entry::score);
   for (std::size_t i = 0; i < entries.size(); ++i) {
     rows[i].name->text = entries[i].name;

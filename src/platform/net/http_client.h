@@ -19,7 +19,7 @@ struct HttpRequest {
   std::string url;
   std::vector<std::string> headers = {};  ///< Each as "name: value".
   std::string body = {};
-  std::size_t max_reply_bytes = 64 * 1024;         ///< A longer reply fails the request.
+  std::size_t max_reply_bytes = 64 * 1024;    ///< A longer reply fails the request.
   std::chrono::milliseconds timeout{15'000};  ///< For the whole exchange, in real time.
 };
 

@@ -28,7 +28,9 @@ std::string EscapeUrlComponent(std::string_view text) {
   return escaped;
 }
 
-bool IsServerRelativePath(std::string_view path) { return path.starts_with('/') && !HasBlankOrControl(path); }
+bool IsServerRelativePath(std::string_view path) {
+  return path.starts_with('/') && !HasBlankOrControl(path);
+}
 
 bool IsWebOrStoreLink(std::string_view link) {
   return (link.starts_with("https://") || link.starts_with("http://") || link.starts_with("market://")) &&

@@ -13,8 +13,8 @@ struct Picture {
   std::string png;
 };
 
-/// Reads the bytes of a PNG or JPEG file. Gives nothing for any other file, for a damaged one and for more than
-/// 4 million pixels. May be called on any thread.
+/// Reads the bytes of a PNG or JPEG file. Gives nothing for any other file, for a damaged one and for more
+/// than 4 million pixels. May be called on any thread.
 std::optional<Picture> DecodePicture(std::string file_bytes);
 
 }  // namespace orbly

@@ -7,8 +7,8 @@
 
 namespace orbly {
 
-/// The canvas above the whole game, on `kOverlayLayer`. It is made on first use, lasts across scenes, and has a
-/// RectTransform that covers the screen.
+/// The canvas above the whole game, on `kOverlayLayer`. It is made on first use, lasts across scenes, and has
+/// a RectTransform that covers the screen.
 SceneObject& OverlayCanvas();
 
 /// Keeps the RectTransform of its object as large as the screen, in design units.

@@ -54,7 +54,8 @@ RectTransform& RectTransform::Fill() {
 
 void RectTransform::Layout() {
   const Vec2 size = Size();
-  const Vec2 pivot_in_parent = (glm::mix(anchor_min, anchor_max, pivot) - 0.5f) * ParentSize() + anchored_position;
+  const Vec2 pivot_in_parent =
+      (glm::mix(anchor_min, anchor_max, pivot) - 0.5f) * ParentSize() + anchored_position;
   object().SetLocalPosition(Vec3(pivot_in_parent + (0.5f - pivot) * size, 0));
   if (auto* sprite = object().Get<SpriteRenderer>()) sprite->size = size;
   if (auto* widget = object().Get<Widget>()) widget->size = size;

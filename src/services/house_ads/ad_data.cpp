@@ -25,7 +25,8 @@ AdData AdData::FromJson(const std::string& text) {
   if (!record.is_object()) throw std::runtime_error("an ad must be an object");
   AdData ad;
   if (const nlohmann::json& id = record["id"]; !id.is_null()) {
-    if (!id.is_number_integer() || id != id.get<int>()) throw std::runtime_error("the id is no 32-bit integer");
+    if (!id.is_number_integer() || id != id.get<int>())
+      throw std::runtime_error("the id is no 32-bit integer");
     ad.id = id;
   }
   for (const auto& [key, member] : kTextFields) {

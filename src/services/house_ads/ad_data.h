@@ -10,8 +10,8 @@ enum class AdType { Fullscreen = 0, Banner = 1 };
 
 /// One house ad, as the server sends it and as the cache keeps it.
 struct AdData {
-  /// Missing keys keep their defaults and unknown ones are ignored. Throws `std::exception` unless `text` is a
-  /// JSON object whose values have the right types.
+  /// Missing keys keep their defaults and unknown ones are ignored. Throws `std::exception` unless `text` is
+  /// a JSON object whose values have the right types.
   static AdData FromJson(const std::string& text);
   /// Leaves the pictures out.
   std::string ToJson() const;

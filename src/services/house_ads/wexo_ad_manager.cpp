@@ -47,8 +47,8 @@ void WEXOAdManager::SendAdClick(const std::string& adId) {
   int id = 0;
   const char* last = adId.data() + adId.size();
   if (std::from_chars(adId.data(), last, id).ptr != last || id <= 0) return;
-  const HttpRequest click{HttpMethod::kPost, Address(fmt::format("/api/ad/{}/click", id)),
-                          {"accept: application/json"}};
+  const HttpRequest click{
+      HttpMethod::kPost, Address(fmt::format("/api/ad/{}/click", id)), {"accept: application/json"}};
   SendHttpRequest(*this, click, [](const HttpReply& reply) {
     if (!reply.Succeeded()) return Log::Debug("Failed to track ad click: {}", reply.error);
     Log::Debug("Ad click tracked successfully.");
@@ -64,7 +64,8 @@ void WEXOAdManager::LoadAd(AdType type) {
 void WEXOAdManager::OnAdReply(AdType type, const HttpReply& reply) {
   const bool fullscreen = type == AdType::Fullscreen;
   if (!reply.Succeeded()) {
-    return OnAdFailed.Raise(fmt::format("Failed to load {} ad: {}", fullscreen ? "Fullscreen" : "Banner", reply.error));
+    return OnAdFailed.Raise(
+        fmt::format("Failed to load {} ad: {}", fullscreen ? "Fullscreen" : "Banner", reply.error));
   }
   if (reply.body.empty()) return OnAdFailed.Raise("downloadHandler text is empty");
   AdData ad;
@@ -93,7 +94,8 @@ void WEXOAdManager::PreloadAndPublish(AdType type, AdData ad) {
   });
 }
 
-void WEXOAdManager::DownloadPicture(const std::string& path, std::function<void(Sprite, std::string png)> on_done) {
+void WEXOAdManager::DownloadPicture(const std::string& path,
+                                    std::function<void(Sprite, std::string png)> on_done) {
   if (path.empty()) return on_done({}, {});
   const std::string address = Address(path);
   const auto fail = [address, on_done](const std::string& error) {

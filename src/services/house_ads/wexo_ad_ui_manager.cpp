@@ -21,7 +21,8 @@ void Discard(Ref<SceneObject>& view) {
   std::exchange(view, nullptr)->Destroy();
 }
 
-void Renew(Ref<SceneObject>& current, Ref<SceneObject>& previous, const Template& source, SceneObject& canvas) {
+void Renew(Ref<SceneObject>& current, Ref<SceneObject>& previous, const Template& source,
+           SceneObject& canvas) {
   if (current && current->IsActive()) std::swap(current, previous);
   Discard(current);
   current = Instantiate(source, {.parent = &canvas});
@@ -46,8 +47,8 @@ void WEXOAdUIManager::OnStart() {
 void WEXOAdUIManager::OnBannerInit() {
   const std::optional<AdData>& ad = WEXOAdManager::Instance()->bannerAd;
   if (!ad) return Log::Error("Banner is null");
-  Renew(currentBannerAdPrefab, PreviousBannerAd, Template(IsPortrait() ? "BannerAdPrefab-V" : "BannerAdPrefab-H"),
-        *parentCanvas);
+  Renew(currentBannerAdPrefab, PreviousBannerAd,
+        Template(IsPortrait() ? "BannerAdPrefab-V" : "BannerAdPrefab-H"), *parentCanvas);
   currentBannerAdPrefab->MoveToBack();
   currentBannerAdPrefab->Get<WEXOBannerAdsUI>()->InitAd(*ad);
   Log::Debug("Banner Ads Load Success");
@@ -85,7 +86,8 @@ void WEXOAdUIManager::HideFullscreenAd() {
   HideViews(currentFullscreenAd, PreviousFullscreenAd);
   const WantedBanner before = std::exchange(beforeBannerState, WantedBanner::kNone);
   if (MobileAdsManager* front = MobileAdsManager::Instance(); front && before != WantedBanner::kNone) {
-    front->ShowBannerAds(before == WantedBanner::kTop ? BannerAnchor::kUpperCenter : BannerAnchor::kLowerCenter);
+    front->ShowBannerAds(before == WantedBanner::kTop ? BannerAnchor::kUpperCenter
+                                                      : BannerAnchor::kLowerCenter);
   }
   if (FullscreenAdClosed) FullscreenAdClosed();
 }
