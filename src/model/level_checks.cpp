@@ -35,6 +35,7 @@ void TestLevelState::OnStart() {
 }
 
 void TestLevelState::Survey(int level) {
+  if (Levels::loadLevelTarget(level) == GameType::kNone) return;
   Levels* const levels = Levels::Instance();
   levels->LoadLevelData(level);
   const auto* grid = levels->GetLevel(0);
