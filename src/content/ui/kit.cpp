@@ -43,14 +43,6 @@ Label& AddLabel(SceneObject& parent, std::string text, Vec2 position, const Text
   return label;
 }
 
-/// A picture scaled so that its longer side is `size`.
-SpriteRenderer& AddFitted(SceneObject& parent, std::string_view sprite, Vec2 position, float size) {
-  SpriteRenderer& picture = AddPicture(parent, sprite, position);
-  const Vec2 natural = picture.sprite.size();
-  picture.object().SetLocalScale(size / std::max({natural.x, natural.y, 1.f}));
-  return picture;
-}
-
 AnimationClip& AddEndlessClip(SceneObject& object, std::string name, float seconds) {
   Animation& animation = object.Add<Animation>();
   animation.play_on_enable = true;
@@ -113,6 +105,13 @@ void WhenShown(SceneObject& object, std::function<void()> refresh) {
 SpriteRenderer& AddPicture(SceneObject& parent, std::string_view sprite, Vec2 position, float scale) {
   SpriteRenderer& picture = AddSprite(parent, sprite.substr(sprite.find('/') + 1), Sprite(sprite), position);
   picture.object().SetLocalScale(scale);
+  return picture;
+}
+
+SpriteRenderer& AddFitted(SceneObject& parent, std::string_view sprite, Vec2 position, float size) {
+  SpriteRenderer& picture = AddPicture(parent, sprite, position);
+  const Vec2 natural = picture.sprite.size();
+  picture.object().SetLocalScale(size / std::max({natural.x, natural.y, 1.f}));
   return picture;
 }
 

@@ -48,6 +48,8 @@ void WhenShown(SceneObject& object, std::function<void()> refresh);
 // --- Pictures
 
 SpriteRenderer& AddPicture(SceneObject& parent, std::string_view sprite, Vec2 position, float scale = 1);
+/// A picture scaled so that its longer side is `size`.
+SpriteRenderer& AddFitted(SceneObject& parent, std::string_view sprite, Vec2 position, float size);
 /// A nine-slice sprite, such as "ui/inset" or "ui/card", stretched to `size`.
 SpriteRenderer& AddFrame(SceneObject& parent, std::string_view sprite, Vec2 position, Vec2 size);
 /// Slowly turning rays of light, `diameter` across.

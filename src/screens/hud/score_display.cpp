@@ -52,7 +52,7 @@ void starmove::InitMove(SceneObject& image) {
   myTween.duration = kFlightSeconds;
   myTween.Play();
   ScaleTo(object(), Vec3(1), kFlightSeconds / 2).SetEase(Ease::kInOutSine).OnComplete([this] { scaleComplete(); });
-  AudioManager::Instance().PlaySound(mainscenegetstar);
+  AudioManager::Instance()->PlaySound(mainscenegetstar);
 }
 
 void starmove::scaleComplete() {
@@ -63,7 +63,7 @@ void starmove::scaleComplete() {
 
 void starmove::complete() {
   Show(*image_);
-  AudioManager::Instance().PlaySound(moveToPoint);
+  AudioManager::Instance()->PlaySound(moveToPoint);
   object().Destroy();
 }
 
@@ -80,7 +80,7 @@ Routine winStarEffect::ShowStars(int winStarNum) {
     const Star& star = stars[static_cast<std::size_t>(i)];
     star.arrival->object().SetActive(true);
     star.arrival->Play();
-    AudioManager::Instance().PlaySound(star.sound);
+    AudioManager::Instance()->PlaySound(star.sound);
   }
 }
 

@@ -41,7 +41,7 @@ void EditPopNumber::complete(int change) {
 void PetChickControl::GiveBubble() {
   Random& random = Random::Get();
   if (random.Between(0, 2) != 2) return;
-  AudioManager::Instance().PlaySound(random.Between(0, 1) == 1 ? clip1 : clip2);
+  AudioManager::Instance()->PlaySound(random.Between(0, 1) == 1 ? clip1 : clip2);
   anima->SetInteger("ani_tag", 1);
   After(0.5f, [this] { anima->SetInteger("ani_tag", 0); });
   Instantiate(numberChick, {.parent = flights});

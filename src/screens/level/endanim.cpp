@@ -6,7 +6,7 @@
 namespace orbly {
 
 void endanim::playDialogShow() const {
-  AudioManager::Instance().PlaySound(dialog_show);
+  AudioManager::Instance()->PlaySound(dialog_show);
 }
 
 void endanim::closeAnimation() {

@@ -79,7 +79,7 @@ bool MainLayerManager::MayPause() {
 }
 
 void MainLayerManager::Click() const {
-  AudioManager::Instance().PlaySound(btn_click);
+  AudioManager::Instance()->PlaySound(btn_click);
 }
 
 void MainLayerManager::Open(SceneObject& panel) {
@@ -107,7 +107,7 @@ void MainLayerManager::gamepause() {
   Commondata.game_is_pause = true;
   Open(*planpause);
   Click();
-  AudioManager::Instance().PauseMusic();
+  AudioManager::Instance()->PauseMusic();
 }
 
 void MainLayerManager::gameexit() {
@@ -145,16 +145,16 @@ void MainLayerManager::ContinueFrom(SceneObject& panel) {
   Resume();
   Close(panel);
   Click();
-  AudioManager::Instance().UnpauseMusic();
+  AudioManager::Instance()->UnpauseMusic();
 }
 
 void MainLayerManager::ToggleMusic() {
   Click();
   Flip(Commondata.game_music);
   if (Commondata.game_music == G::close) {
-    AudioManager::Instance().stopMusic();
+    AudioManager::Instance()->stopMusic();
   } else if (Commondata.game_music == G::open) {
-    AudioManager::Instance().UnpauseMusic();
+    AudioManager::Instance()->UnpauseMusic();
     bullemanage().playBgAndMusic();
   }
   Prefs::Get().SetInt(G::music_name, Commondata.game_music);
@@ -177,7 +177,7 @@ void MainLayerManager::ShowSwitches() {
 
 void MainLayerManager::Restart(SceneObject& panel) {
   Close(panel);
-  AudioManager::Instance().UnpauseMusic();
+  AudioManager::Instance()->UnpauseMusic();
   bullemanage().LoadNextLevel();
   Resume();
 }
@@ -188,7 +188,7 @@ void MainLayerManager::RestartForAHeart(SceneObject& panel) {
     BubbleManager::DestroyAdsView();
     return Restart(panel);
   }
-  AudioManager::Instance().UnpauseMusic();
+  AudioManager::Instance()->UnpauseMusic();
   Hide(panel);
   Open(*plan_nolife);
 }
@@ -233,14 +233,14 @@ void MainLayerManager::LeaveThroughInterstitial() {
   auto* ads = MobileAdsManager::Instance();
   if (!ads || !ads->IsInterstitialReady() || Commondata.isAdsShowed) return gameExitBack();
   Click();
-  AudioManager::Instance().stopMusic();
+  AudioManager::Instance()->stopMusic();
   BubbleManager::DestroyAdsView();
   ads->InterstitialClosed.AddOnce(*this, &LoadMenuScene);
   ads->ShowInterstitial();
 }
 
 void MainLayerManager::gameExitBack() {
-  AudioManager::Instance().stopMusic();
+  AudioManager::Instance()->stopMusic();
   NoLifeOk();
 }
 
@@ -294,10 +294,7 @@ void MainLayerManager::ExitOtherApp() {
 void MainLayerManager::ShowLevelTarget(GameType type) {
   ShowPlayButtons();
   GameTargetPanel->SetActive(false);
-  const std::string wanted = fmt::format("traget{}", static_cast<int>(type));
-  for (SceneObject* page : GameTargetPanel->children()) {
-    if (page->name.starts_with("traget")) page->SetActive(page->name == wanted);
-  }
+  for (const auto& [page_type, page] : intro_pages) page->SetActive(page_type == type);
   GameTargetPanel->SetActive(true);
 }
 

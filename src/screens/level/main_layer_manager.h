@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <string>
 
 #include "platform/audio/audio_clip.h"
@@ -33,7 +34,8 @@ class MainLayerManager final : public LevelPanels {
   Ref<SceneObject> faceBookPanel;  ///< Invites friends.
   ContinuePanel plan_bubble;
   ContinuePanel plan_time;
-  Ref<SceneObject> GameTargetPanel;  ///< The intro; its pages are the children "traget<game type>".
+  Ref<SceneObject> GameTargetPanel;  ///< The intro.
+  std::map<GameType, Ref<SceneObject>> intro_pages;
   Ref<SceneObject> panelFinger;
 
   Ref<SceneObject> PauseButton;
