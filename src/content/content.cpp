@@ -5,6 +5,7 @@
 #include "content/cats/cats.h"
 #include "content/effects/effects.h"
 #include "content/pieces/pieces.h"
+#include "content/ui/level_ui.h"
 #include "platform/base/assets.h"
 #include "platform/scene/resources.h"
 
@@ -18,6 +19,7 @@ void RegisterContent(Resources& resources) {
   RegisterEffects(resources);
   RegisterBoardTemplates(resources);
   RegisterPieces(resources);
+  RegisterLevelUi(resources);
 }
 
 }  // namespace orbly

@@ -20,8 +20,9 @@ void Share(const std::string& subject, const std::string& text) {
 
 void ShareInvitation() {
   Share("Share",
-        fmt::format("I found a Cool Bubble Game,the link is {}, I was on {} Stage. Wish play with you.Come join me!",
-                    Commondata.googleShareUrl(), GameDataManager::Instance()->getLevelNumber() + 1));
+        fmt::format(
+            "I found a Cool Bubble Game,the link is {}, I was on {} Stage. Wish play with you.Come join me!",
+            Commondata.googleShareUrl(), GameDataManager::Instance()->getLevelNumber() + 1));
 }
 
 }  // namespace orbly

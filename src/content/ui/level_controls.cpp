@@ -33,7 +33,8 @@ void AddShotCounter(SceneObject& panel_main, PlayHud& hud) {
 
 SceneObject& AddSwapButton(SceneObject& panel_main, LevelOffers& offers) {
   // It covers the next bubble and its bowl as well as the arrows.
-  Button& swap = AddBareButton(panel_main, "Exchange", {-76, -274}, {80, 116}, Call(offers, &LevelOffers::ExchangeBull));
+  Button& swap =
+      AddBareButton(panel_main, "Exchange", {-76, -274}, {80, 116}, Call(offers, &LevelOffers::ExchangeBull));
   AddPicture(swap.face(), "board/swap_arrow", {14, 36}, 0.8f);
   return AsPopup(swap.object());
 }
@@ -44,7 +45,8 @@ SceneObject& AddBoosterBar(SceneObject& corner, PlayHud& hud, LevelOffers& offer
   bar.Add<Transition>(Transition::Style::kFade);
   const auto add = [&](const char* name, const char* count, BubbleKind kind, float x, float above_pots) {
     const std::string picture = "board/bubble_" + std::to_string(static_cast<int>(kind));
-    Button& button = AddTileButton(bar, name, picture, {x, 40}, Call(offers, &LevelOffers::ExchangeShootBull, kind));
+    Button& button =
+        AddTileButton(bar, name, picture, {x, 40}, Call(offers, &LevelOffers::ExchangeShootBull, kind));
     Dock(button.object(), hud, {x, 40}, above_pots);
     return &AddBadge(button.face(), count, {23, 23}).object().Add<Propsscript>();
   };
@@ -60,7 +62,8 @@ void AddChickStates(Animator& animator, SpriteRenderer& picture, PetChickControl
   };
   animator.AddState("Idle", 1.6f)
       .Looping()
-      .Stretch(body, {{0, Vec2(1)}, {0.8f, {1.04f, 0.95f}, Ease::kInOutSine}, {1.6f, Vec2(1), Ease::kInOutSine}})
+      .Stretch(body,
+               {{0, Vec2(1)}, {0.8f, {1.04f, 0.95f}, Ease::kInOutSine}, {1.6f, Vec2(1), Ease::kInOutSine}})
       .At(0, wear("ui/chick"));
   animator.AddState("Cheer", 1)
       .Move(body, {{0, Vec2(0)}, {0.25f, {0, 26}, Ease::kOutQuad}, {0.9f, Vec2(0), Ease::kOutBounce}})
@@ -114,7 +117,8 @@ void BuildComboBar(SceneObject& panel_main, PlayHud& hud) {
   combo.timed_skin = ComboSkin("ui/bar_blue", "_timed");
   combo.ani = slide.Add<Animation>();
   combo.ani->AddClip("rewardProgress", 0.4f).Move(slide, {{0, out_of_view}, {0.4f, in_view, Ease::kOutBack}});
-  combo.ani->AddClip("rewardProgressOut", 0.3f).Move(slide, {{0, in_view}, {0.3f, out_of_view, Ease::kInBack}});
+  combo.ani->AddClip("rewardProgressOut", 0.3f)
+      .Move(slide, {{0, in_view}, {0.3f, out_of_view, Ease::kInBack}});
 
   combo.pro = AddProgressBar(slide, "Bar", {0, 0}, kWidth);
   SceneObject& bar = combo.pro->object();
@@ -143,8 +147,9 @@ void BuildControls(SceneObject& panel_main, PlayHud& hud, MainLayerManager& pane
   panels.DaoJU = AddBoosterBar(AddAnchored(panel_main, "LowerLeft", {-1, -1}), hud, offers);
 
   const Vec2 in_corner{-42, 40};
-  Button& pause = AddRoundButton(AddAnchored(panel_main, "LowerRight", {1, -1}), "PauseButton", "ui/glyph_pause",
-                                 Hue::kBlue, in_corner, Call(panels, &MainLayerManager::gamepause));
+  Button& pause =
+      AddRoundButton(AddAnchored(panel_main, "LowerRight", {1, -1}), "PauseButton", "ui/glyph_pause",
+                     Hue::kBlue, in_corner, Call(panels, &MainLayerManager::gamepause));
   panels.PauseButton = AsPopup(pause.object());
   Dock(pause.object(), hud, in_corner, -300);
 }
@@ -165,7 +170,9 @@ void RegisterShotGifts(Resources& resources) {
     auto& animation = gift.Add<Animation>();
     animation.play_on_enable = true;
     animation.AddClip("Fly", kSeconds)
-        .Move(gift, {{0, beak}, {0.35f, beak + Vec2(40, 70), Ease::kOutQuad}, {kSeconds, kShotCounter, Ease::kInQuad}})
+        .Move(gift, {{0, beak},
+                     {0.35f, beak + Vec2(40, 70), Ease::kOutQuad},
+                     {kSeconds, kShotCounter, Ease::kInQuad}})
         .Scale(gift, {{0, 0.4f}, {0.35f, 1.5f, Ease::kOutBack}, {kSeconds, 0.6f}})
         .At(kSeconds, [&number] { number.setNumber(); });
   });

@@ -13,12 +13,16 @@ constexpr float kIntroSeconds = 1.95f;
 constexpr std::array<GoalLook, 9> kGoalLooks{{
     {GameType::kTimed, nullptr, "Pop every bubble in {} seconds!", "The time ran out."},
     {GameType::kTopClearing, "ui/goal_top", "Clear {} of the top bubbles!", "The top is not clear yet."},
-    {GameType::kRescue, "board/friend_small", "Set {} of your friends free!", "Your friends are still waiting."},
+    {GameType::kRescue, "board/friend_small", "Set {} of your friends free!",
+     "Your friends are still waiting."},
     {GameType::kRotatingMonster, "board/icon_monster_53", "Pop every bubble around the Monster King!",
      "The Monster King is still spinning."},
-    {GameType::kMonsterDrop, "board/icon_monster_54", "Drop {} of the monsters!", "The monsters are still up there."},
-    {GameType::kPressure, nullptr, "Pop them all before they sink to the line!", "The bubbles reached the line."},
-    {GameType::kEnergyCore, "board/bubble_50", "Pop every bubble around the energy core!", "The core is still trapped."},
+    {GameType::kMonsterDrop, "board/icon_monster_54", "Drop {} of the monsters!",
+     "The monsters are still up there."},
+    {GameType::kPressure, nullptr, "Pop them all before they sink to the line!",
+     "The bubbles reached the line."},
+    {GameType::kEnergyCore, "board/bubble_50", "Pop every bubble around the energy core!",
+     "The core is still trapped."},
     {GameType::kTigerDrop, "board/icon_monster_59", "Drop the tiger!", "The tiger is still up there."},
     {GameType::kDragonDrop, "board/icon_monster_60", "Drop the dragon!", "The dragon is still up there."},
 }};
@@ -29,7 +33,8 @@ void AddBubble(SceneObject& page, int index, Vec2 position, float scale = 1) {
 
 void AddBubbleRow(SceneObject& page, int count, float y, int first_color = 0) {
   for (int i = 0; i < count; ++i) {
-    AddBubble(page, first_color + i / 2, {39 * (static_cast<float>(i) - static_cast<float>(count - 1) / 2), y});
+    AddBubble(page, first_color + i / 2,
+              {39 * (static_cast<float>(i) - static_cast<float>(count - 1) / 2), y});
   }
 }
 
@@ -82,7 +87,9 @@ SceneObject& AddPage(SceneObject& panel, const GoalLook& goal) {
   SceneObject& page = AddGroup(panel, fmt::format("traget{}", static_cast<int>(goal.type)));
   AddGoalPicture(AddGroup(page, "Picture", {0, 32}), goal);
   Label& task = AddSentence(page, "", {0, -90}, {320, 70}, 28);
-  WhenShown(page, [&task, &goal] { task.text = fmt::format(fmt::runtime(goal.task), Commondata.current_target_quliity); });
+  WhenShown(page, [&task, &goal] {
+    task.text = fmt::format(fmt::runtime(goal.task), Commondata.current_target_quliity);
+  });
   return page;
 }
 
@@ -104,7 +111,10 @@ void BuildIntro(SceneObject& root, MainLayerManager& panels) {
 
   const float leaves = kIntroSeconds - 0.3f;
   const Vec2 rest{0, 50};
-  const Curve<Vec2> slide{{0, {0, 330}}, {0.35f, rest, Ease::kOutBack}, {leaves, rest}, {kIntroSeconds, {0, -200}, Ease::kInBack}};
+  const Curve<Vec2> slide{{0, {0, 330}},
+                          {0.35f, rest, Ease::kOutBack},
+                          {leaves, rest},
+                          {kIntroSeconds, {0, -200}, Ease::kInBack}};
   SceneObject& shade = AddGroup(intro, "Shade");
   shade.opacity = 0.6f;
   AddDim(shade).SetActive(true);

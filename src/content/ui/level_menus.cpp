@@ -52,7 +52,8 @@ SceneObject& AddPausePanel(SceneObject& root, Panels& panels) {
 /// A row that is one button as a whole; returns its glyph.
 SpriteRenderer& AddSwitch(const Panel& panel, std::size_t row, std::string_view name, const char* text,
                           Button::Action toggle) {
-  SceneObject& face = AddBareButton(panel, name, RowPlace(panel, row), {kButtonWidth, 64}, std::move(toggle)).face();
+  SceneObject& face =
+      AddBareButton(panel, name, RowPlace(panel, row), {kButtonWidth, 64}, std::move(toggle)).face();
   AddFrame(face, "ui/inset", {0, 0}, {kButtonWidth, 68});
   AddCaption(face, text, {-118, 1}, 28, 160).style.align = TextAlign::kLeft;
   AddPicture(face, "ui/round_blue", {102, 0}, 0.88f);
@@ -83,7 +84,8 @@ const Vec2 kNoticeSize{kPanelWidth, 380};
 const Vec2 kNoticeButton{0, kLastRow - kNoticeSize.y / 2};
 
 /// A picture over a sentence, to go above the buttons of a notice.
-SceneObject& AddMessage(const Panel& panel, std::string_view name, std::string_view picture, const char* text) {
+SceneObject& AddMessage(const Panel& panel, std::string_view name, std::string_view picture,
+                        const char* text) {
   SceneObject& message = AddGroup(panel, name);
   AddRays(message, {0, 72}, 190, Rgb(0xffc86a, 0.7f));
   AddFitted(message, picture, {0, 72}, 120);
@@ -93,10 +95,12 @@ SceneObject& AddMessage(const Panel& panel, std::string_view name, std::string_v
 
 SceneObject& AddQuitPanel(SceneObject& root, Panels& panels) {
   const Panel panel = AddPanel(root, "PanelQuit", "Quit level?", kNoticeSize);
-  panels.quit_prompt = AddMessage(panel, "quit_prompt", "ui/heart_broken", "You will lose the heart that this level cost.");
-  panels.quit_prompt2 = AddMessage(panel, "quit_prompt2", "ui/heart_big", "You have not shot yet, so you keep your heart.");
-  AddButton(panel, "ButtonQuit", {.text = "Quit", .hue = Hue::kPink, .width = 144}, kNoticeButton - Vec2(78, 0),
-            Call(panels, &Panels::gameExitBack));
+  panels.quit_prompt =
+      AddMessage(panel, "quit_prompt", "ui/heart_broken", "You will lose the heart that this level cost.");
+  panels.quit_prompt2 =
+      AddMessage(panel, "quit_prompt2", "ui/heart_big", "You have not shot yet, so you keep your heart.");
+  AddButton(panel, "ButtonQuit", {.text = "Quit", .hue = Hue::kPink, .width = 144},
+            kNoticeButton - Vec2(78, 0), Call(panels, &Panels::gameExitBack));
   AddButton(panel, "ButtonStay", {.text = "Stay", .width = 144}, kNoticeButton + Vec2(78, 0),
             Call(panels, &Panels::gameexitcontinue));
   AddCloseButton(panel, Call(panels, &Panels::gameexitcontinue));
@@ -132,8 +136,9 @@ void BuildMenuPanels(SceneObject& root, MainLayerManager& panels) {
   panels.planquit = AddQuitPanel(root, panels);
   panels.plan_nolife = AddDeadEnd(root, "PanelNoLife", "No hearts", "ui/heart_broken",
                                   "A new heart comes every ten minutes.", Call(panels, &Panels::NoLifeOk));
-  panels.plan_load_failure = AddDeadEnd(root, "PanelLoadFailure", "Oh no!", "ui/map", "This level could not be loaded.",
-                                        Call(panels, &Panels::gameExitBack));
+  panels.plan_load_failure =
+      AddDeadEnd(root, "PanelLoadFailure", "Oh no!", "ui/map", "This level could not be loaded.",
+                 Call(panels, &Panels::gameExitBack));
   panels.faceBookPanel = AddFriendsPanel(root, panels);
 }
 

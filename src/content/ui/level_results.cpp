@@ -10,12 +10,17 @@ namespace {
 
 using Panels = MainLayerManager;
 
-/// The first cat, facing the player, with its feet at `position`.
-CatBody AddMascot(SceneObject& panel, Vec2 position, float height) {
+/// The first cat, facing the player with its feet at `position`, who repeats `motion` while she is in view.
+void AddMascot(SceneObject& panel, Vec2 position, const char* motion, float motion_seconds) {
   SceneObject& body = AddGroup(panel, "Cat", position);
-  body.SetLocalScale(height);
+  body.SetLocalScale(160);
   body.SetLocalRotation(FromEuler({7, 180, 0}));
-  return AddCatBody(body, 0);
+  Animator& animator = AddCatBody(body, 0).animator;
+  auto& prompter = body.Add<Animation>();
+  prompter.play_on_enable = true;
+  prompter.AddClip("Prompt", motion_seconds).Looping().At(0, [&animator, motion] {
+    animator.SetTrigger(motion);
+  });
 }
 
 /// An inset with a caption over a number that is read each time the panel opens.
@@ -78,17 +83,20 @@ SceneObject& AddWinPanel(SceneObject& root, Panels& panels) {
   AddWinStars(panel);
   AddTwinkle(panel, {0, 140}, {320, 130}, 3);
 
-  Animator& cat = AddMascot(panel, {-88, -112}, 160).animator;
-  WhenShown(cat.object(), [&cat] { cat.SetTrigger("Win"); });
+  AddMascot(panel, {-88, -112}, "Win", 5.5f);
   AddScore(panel, {84, 8});
   AddCoinGain(panel, {84, -70});
 
-  AddRoundButton(panel, "ButtonReplay", "ui/glyph_replay", Hue::kBlue, {-134, kButtonRow}, Call(panels, &Panels::gameDealyNext));
-  AddRoundButton(panel, "ButtonShare", "ui/glyph_share", Hue::kPurple, {134, kButtonRow}, Call(panels, &Panels::ShareButton));
-  SceneObject& next =
-      AddButton(panel, "ButtonNext", {.text = "Next", .width = 176}, {0, kButtonRow}, Call(panels, &Panels::gamenext)).object();
-  SceneObject& finish =
-      AddButton(panel, "ButtonFinish", {.text = "Finish", .width = 176}, {0, kButtonRow}, Call(panels, &Panels::gameback)).object();
+  AddRoundButton(panel, "ButtonReplay", "ui/glyph_replay", Hue::kBlue, {-134, kButtonRow},
+                 Call(panels, &Panels::gameDealyNext));
+  AddRoundButton(panel, "ButtonShare", "ui/glyph_share", Hue::kPurple, {134, kButtonRow},
+                 Call(panels, &Panels::ShareButton));
+  SceneObject& next = AddButton(panel, "ButtonNext", {.text = "Next", .width = 176}, {0, kButtonRow},
+                                Call(panels, &Panels::gamenext))
+                          .object();
+  SceneObject& finish = AddButton(panel, "ButtonFinish", {.text = "Finish", .width = 176}, {0, kButtonRow},
+                                  Call(panels, &Panels::gameback))
+                            .object();
   AddPulse(next);
   WhenShown(panel, [&next, &finish] {
     next.SetActive(Commondata.level_number < G::GameMaxLevel);
@@ -103,7 +111,7 @@ SceneObject& AddLosePanel(SceneObject& root, Panels& panels, LevelOffers& offers
   const Panel panel = AddPanel(root, "PanelLose", "", {400, 430}, Hue::kPurple);
   panel.object.Add<ShowLevel>(panel.title, "Level ");
   AddHeartBalance(panel);
-  AddMascot(panel, {-88, -10}, 160);
+  AddMascot(panel, {-88, -10}, "Sulk", 3.3f);
   AddPicture(panel, "ui/heart_broken", {84, 118}, 0.7f);
   AddScore(panel, {84, 32});
   Label& setback = AddSentence(panel, "", {0, -60}, {330, 64});
@@ -113,7 +121,8 @@ SceneObject& AddLosePanel(SceneObject& root, Panels& panels, LevelOffers& offers
     }
   });
 
-  AddRoundButton(panel, "ButtonMap", "ui/glyph_home", Hue::kBlue, {-130, kButtonRow}, Call(panels, &Panels::gameFaildBack));
+  AddRoundButton(panel, "ButtonMap", "ui/glyph_home", Hue::kBlue, {-130, kButtonRow},
+                 Call(panels, &Panels::gameFaildBack));
   AddButton(panel, "ButtonRetry", {"Try again", "ui/glyph_replay", Hue::kGreen, 244}, {40, kButtonRow},
             Call(panels, &Panels::gameLoseAgain));
   Button& video = AddVideoButton(panel, panel, "ButtonVideo", "Retry with a gift",

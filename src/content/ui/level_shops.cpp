@@ -20,28 +20,51 @@ struct Wares {
   const char* pitch;
 };
 
-constexpr Wares kClean{Offer::GetClean, "PanelClean", "ButtonClean", "Rocket", "board/bubble_11", "+1",
-                       "Blasts a path through the bubbles in its way."};
-constexpr Wares kColor{Offer::GetColor, "PanelColor", "ButtonColor", "Rainbow", "board/bubble_12", "+1",
-                       "Matches every colour that it touches."};
-constexpr Wares kShots{Offer::BuyBubble, "PanelMoreShots", "BuyBubble", "Out of shots", "ui/more_shots", "+5",
+constexpr Wares kClean{Offer::GetClean,
+                       "PanelClean",
+                       "ButtonClean",
+                       "Rocket",
+                       "board/bubble_11_large",
+                       "+1",
+                       "Clears a whole strip above where it lands."};
+constexpr Wares kColor{Offer::GetColor,
+                       "PanelColor",
+                       "ButtonColor",
+                       "Rainbow",
+                       "board/bubble_12_large",
+                       "+1",
+                       "Pops every group that it touches."};
+constexpr Wares kShots{Offer::BuyBubble,
+                       "PanelMoreShots",
+                       "BuyBubble",
+                       "Out of shots",
+                       "board/five_bubbles",
+                       "+5",
                        "So close! Play on with five more shots."};
-constexpr Wares kTime{Offer::BuyTime, "PanelMoreTime", "BuyTime", "Time is up", "ui/goal_time", "+20",
+constexpr Wares kTime{Offer::BuyTime,
+                      "PanelMoreTime",
+                      "BuyTime",
+                      "Time is up",
+                      "ui/goal_time",
+                      "+20",
                       "So close! Play on for twenty more seconds."};
 
 Panel AddShop(SceneObject& root, const Wares& wares, Hue ribbon) {
   const Panel panel = AddPanel(root, wares.panel, wares.title, kShopSize, ribbon);
   AddCoinBalance(panel);
   AddRays(panel, kWaresPlace, 220, Rgb(0xffc86a, 0.8f));
-  AddPulse(AddFitted(panel, wares.picture, kWaresPlace, 120).object());
+  AddPulse(AddPicture(panel, wares.picture, kWaresPlace).object());
   AddTwinkle(panel, kWaresPlace, {220, 120}, 3);
-  AddHeading(panel, wares.amount, kWaresPlace + Vec2(66, -38), 44, 100, Rgb(0x1b6e30)).style.fill = Rgb(0xd6ff8a);
+  AddHeading(panel, wares.amount, kWaresPlace + Vec2(66, -38), 44, 100, Rgb(0x1b6e30)).style.fill =
+      Rgb(0xd6ff8a);
   AddSentence(panel, wares.pitch, {0, -38}, {300, 70});
   return panel;
 }
 
-SceneObject& AddPriceButton(SceneObject& parent, std::string_view name, int price, Hue hue, Button::Action buy) {
-  return AddButton(parent, name, {"Buy for " + std::to_string(price), "ui/coin", hue, 270}, kBuyPlace, std::move(buy))
+SceneObject& AddPriceButton(SceneObject& parent, std::string_view name, int price, Hue hue,
+                            Button::Action buy) {
+  return AddButton(parent, name, {"Buy for " + std::to_string(price), "ui/coin", hue, 270}, kBuyPlace,
+                   std::move(buy))
       .object();
 }
 
@@ -66,7 +89,8 @@ MainLayerManager::ContinuePanel AddContinueShop(SceneObject& root, const Wares& 
     AddPriceButton(*variant, "ButtonBuy", G::price_bubbles, Hue::kGreen,
                    Call(offers, &LevelOffers::BuyContinue, wares.offer));
   }
-  AddVideoButton(with_video, panel, "ButtonVideo", "Play on free", Call(offers, &LevelOffers::WatchFor, wares.offer));
+  AddVideoButton(with_video, panel, "ButtonVideo", "Play on free",
+                 Call(offers, &LevelOffers::WatchFor, wares.offer));
   AddCloseButton(panel, Call(offers, &LevelOffers::cancelPlanBuy));
   return {panel.object, with_video, coins_only};
 }

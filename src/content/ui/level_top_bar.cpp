@@ -22,7 +22,8 @@ struct FlyingStar {
 const std::array<FlyingStar, 3> kFlyingStars{
     {{"UI/starLeftMove", {-110, 40}}, {"UI/starMiddleMove", {70, 20}}, {"UI/starRightMove", {150, 60}}}};
 
-/// The beam, and for screens taller or wider than the design a wall and an awning that hide the board above it.
+/// The beam, and for screens taller or wider than the design a wall and an awning that hide the board above
+/// it.
 void AddStall(SceneObject& bar) {
   constexpr int kTilesToEachSide = 2;
   constexpr float kAwningEdge = 412;

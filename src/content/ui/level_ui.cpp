@@ -14,7 +14,8 @@ Emitter GoldenSparkles() {
 
 void AddBalance(const Panel& panel, std::string_view icon, int (GameDataManager::*count)() const) {
   Label& label = AddPill(panel, "Balance", icon, {0, panel.size.y / 2 + 72}, 132);
-  WhenShown(label.object(), [&label, count] { label.text = std::to_string((GameDataManager::Instance()->*count)()); });
+  WhenShown(label.object(),
+            [&label, count] { label.text = std::to_string((GameDataManager::Instance()->*count)()); });
 }
 
 void AddFrameRate(SceneObject& root) {

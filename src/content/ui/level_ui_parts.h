@@ -17,8 +17,8 @@ inline const Vec2 kShotCounter{0, -291};
 /// How a game type is put to the player.
 struct GoalLook {
   GameType type;
-  const char* icon;      ///< Beside the target counter; null without one.
-  const char* task;      ///< "{}" stands for the level's target.
+  const char* icon;     ///< Beside the target counter; null without one.
+  const char* task;     ///< "{}" stands for the level's target.
   const char* setback;  ///< On the lose panel.
 };
 std::span<const GoalLook> GoalLooks();

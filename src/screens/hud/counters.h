@@ -7,8 +7,8 @@
 
 namespace orbly {
 
-/// Writes a booster's count into its object's label: the colour booster's on "Image_clour", the clean booster's on
-/// "Image_clean".
+/// Writes a booster's count into its object's label: the colour booster's on "Image_clour", the clean
+/// booster's on "Image_clean".
 class Propsscript final : public Component {
  public:
   void ChangeTextnum();

@@ -51,7 +51,9 @@ void starmove::InitMove(SceneObject& image) {
   myTween.waypoints.back() = image.Position();
   myTween.duration = kFlightSeconds;
   myTween.Play();
-  ScaleTo(object(), Vec3(1), kFlightSeconds / 2).SetEase(Ease::kInOutSine).OnComplete([this] { scaleComplete(); });
+  ScaleTo(object(), Vec3(1), kFlightSeconds / 2).SetEase(Ease::kInOutSine).OnComplete([this] {
+    scaleComplete();
+  });
   AudioManager::Instance()->PlaySound(mainscenegetstar);
 }
 

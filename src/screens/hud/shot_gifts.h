@@ -9,8 +9,8 @@
 
 namespace orbly {
 
-/// The number that flies to the shot counter, along its object's PathTween, after shots were added or taken. The
-/// counter shows the new count when it arrives.
+/// The number that flies to the shot counter, along its object's PathTween, after shots were added or taken.
+/// The counter shows the new count when it arrives.
 class EditPopNumber final : public Component {
  public:
   void OnStart() override;
@@ -24,10 +24,10 @@ class PetChickControl final : public Component {
  public:
   AudioClip clip1;
   AudioClip clip2;
-  Ref<Animator> anima;        ///< Cheers while its "ani_tag" is 1.
-  Template numberChick;       ///< Carries a `NumberChick`.
-  Template prefabPar;         ///< A burst of particles.
-  std::vector<Vec3> path;     ///< Its hop, in the space of its parent.
+  Ref<Animator> anima;       ///< Cheers while its "ani_tag" is 1.
+  Template numberChick;      ///< Carries a `NumberChick`.
+  Template prefabPar;        ///< A burst of particles.
+  std::vector<Vec3> path;    ///< Its hop, in the space of its parent.
   Ref<SceneObject> flights;  ///< Holds what it sends off.
 
   /// One time in three, cheers and sends off a shot.

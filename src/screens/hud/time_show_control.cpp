@@ -79,8 +79,11 @@ void TimeShowControl::Wave() {
   for (std::size_t i = 0; i < image_list.size(); ++i) {
     const Vec3 rest = setImagePosition[i];
     const float delay = static_cast<float>(i) * kWaveStagger;
-    LocalMoveTo(*image_list[i], rest + Vec3(kWaveDirections[i] * kWaveReach, 0), kSegmentSeconds).SetDelay(delay);
-    LocalMoveTo(*image_list[i], rest, kSegmentSeconds).SetDelay(delay + kWaveReturnDelay).SetEase(Ease::kOutBack);
+    LocalMoveTo(*image_list[i], rest + Vec3(kWaveDirections[i] * kWaveReach, 0), kSegmentSeconds)
+        .SetDelay(delay);
+    LocalMoveTo(*image_list[i], rest, kSegmentSeconds)
+        .SetDelay(delay + kWaveReturnDelay)
+        .SetEase(Ease::kOutBack);
   }
 }
 

@@ -7,8 +7,8 @@
 
 namespace orbly {
 
-/// The clock of a timed level. It counts up to the level's seconds whenever `Commondata.time_model_show` is raised,
-/// then shows those that are left, in digits and in eight segments.
+/// The clock of a timed level. It counts up to the level's seconds whenever `Commondata.time_model_show` is
+/// raised, then shows those that are left, in digits and in eight segments.
 class TimeShowControl final : public Component {
  public:
   static constexpr int kSegments = 8;

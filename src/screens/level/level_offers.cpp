@@ -149,8 +149,8 @@ void LevelOffers::Dismiss(Offer offer) {
 }
 
 SceneObject& LevelOffers::PanelOf(Offer offer) const {
-  const std::array in_offer_order{panels_.planlose, plan_clean.panel, plan_clour.panel, panels_.plan_bubble.panel,
-                                  panels_.plan_time.panel};
+  const std::array in_offer_order{panels_.planlose, plan_clean.panel, plan_clour.panel,
+                                  panels_.plan_bubble.panel, panels_.plan_time.panel};
   return *in_offer_order[static_cast<std::size_t>(offer)];
 }
 
