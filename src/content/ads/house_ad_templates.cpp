@@ -52,7 +52,7 @@ void AddAdImage(WEXOFullscreenAdsUI& ad, SceneObject& parent, Vec2 position, Vec
 /// The icon, the name and the button, in a row 380 wide and 84 high.
 void AddOffer(WEXOFullscreenAdsUI& ad, SceneObject& row) {
   ad.IconImage = AddAppIcon(row, {-146, 0}, 80);
-  ad.AppNameText = AddCaption(row, "", {-96, 16}, 26, 166);
+  ad.AppNameText = AddCaption(row, "", {-96, 16}, 26, 156);
   ad.AppNameText->style.align = TextAlign::kLeft;
   AddAdTag(row, "Ad", {-77, -18}, 38);
   AddButton(row, "OpenAd", {.text = "Play", .width = 112}, {132, 0}, [&ad] { ad.OpenAds(); });
