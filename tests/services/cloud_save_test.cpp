@@ -6,6 +6,7 @@
 #include "model/commondata.h"
 #include "model/game_data_manager.h"
 #include "online_test.h"
+#include "platform/games/games_service.h"
 #include "platform/scene/resources.h"
 #include "platform/storage/prefs.h"
 #include "services/push_user_data.h"
@@ -216,6 +217,22 @@ TEST_F(CloudSaveTest, EachNewLevelIsPostedOnceAndRanked) {
   ASSERT_TRUE(game().TapNamed("LeaderboardPanel/ButtonClose"));
   game().Advance(1);
   EXPECT_FALSE(GameDriver::FindShown("LeaderboardPanel"));
+}
+
+TEST_F(CloudSaveTest, ARefusedScoreIsNotReportedAsASuccess) {
+  struct RefusingService final : GamesService {
+    void EnableDebugLog() override {}
+    void Activate() override {}
+    void SetDefaultLeaderboard(const std::string&) override {}
+    bool IsSignedIn() const override { return true; }
+    void SignIn(Completion) override {}
+    std::string PlayerId() const override { return "someone"; }
+    void ShowLeaderboard() override {}
+    void ReportScore(std::int64_t, const std::string&, Completion on_done) override { on_done(false); }
+  };
+  game().engine().Provide<GamesService>(std::make_shared<RefusingService>());
+  PushUserData::Instance()->Leaderboards();
+  EXPECT_THAT(log.lines(), ElementsAre("Push Level Failed"));
 }
 
 TEST_F(CloudSaveTest, TheButtonRestsUnderAPanelAndAFailedSignInSendsNothing) {

@@ -17,8 +17,8 @@ class ServicesProgramTest : public OnlineTest {
   ChildProcess& StartBesideGame(const std::string& settings) {
     std::ofstream(folder / "settings.json") << settings;
     return stand_in_game.emplace(std::vector<std::string>{
-        "bash", "-c", R"("$@" & exec sleep 60)", "play", ORBLY_SERVICES, "--beside-game", "--data-dir", "elsewhere",
-        "--settings", folder / "settings.json", "--records-dir", folder / "records"});
+        "bash", "-c", R"("$@" & exec sleep 60)", "play", ORBLY_SERVICES, "--beside-game", "--data-dir",
+        "elsewhere", "--settings", folder / "settings.json", "--records-dir", folder / "records"});
   }
 
   std::optional<ChildProcess> stand_in_game;
