@@ -5,6 +5,7 @@
 #include "content/cats/cats.h"
 #include "content/effects/effects.h"
 #include "content/pieces/pieces.h"
+#include "content/play/play_scene.h"
 #include "content/ui/level_ui.h"
 #include "platform/base/assets.h"
 #include "platform/scene/resources.h"
@@ -19,6 +20,7 @@ void RegisterContent(Resources& resources) {
   RegisterEffects(resources);
   RegisterBoardTemplates(resources);
   RegisterPieces(resources);
+  RegisterPlayScene(resources);
   RegisterLevelUi(resources);
 }
 

@@ -1,0 +1,183 @@
+#include "model/game_data_manager.h"
+#include "play/level_ending.h"
+#include "play/level_goal.h"
+#include "screens/level/sprite_animation.h"
+#include "support/play_test.h"
+
+namespace orbly {
+namespace {
+
+constexpr Vec2 kStraightUp{0, 100};
+constexpr const char* kOneShotBoard = "- - - - 1 1 1";
+constexpr const char* kStoneBoard = "31 31 31 31 31 31 31 31 31 31 31";
+
+class LevelEndTest : public PlayTest {
+ protected:
+  static GameDataManager& data() { return *GameDataManager::Instance(); }
+
+  bool Shows(std::string_view panel, float within = 15) {
+    return game().AdvanceUntil([&] { return GameDriver::FindShown(panel) != nullptr; }, within);
+  }
+  void Choose(std::string_view button) {
+    game().Advance(1);
+    ASSERT_TRUE(game().TapNamed(button));
+    game().Advance(1);
+  }
+  void Win() {
+    ShootAt(kStraightUp);
+    ASSERT_TRUE(Shows("PanelWin"));
+  }
+};
+
+TEST_F(LevelEndTest, ClearingTheBoardWinsAndGivesTheHeartBack) {
+  const std::pair<GameType, int> bonus_bubbles[] = {
+      {GameType::kTimed, 10}, {GameType::kTopClearing, 19}, {GameType::kPressure, 11}};
+  for (const auto& [type, bubbles] : bonus_bubbles) {
+    SCOPED_TRACE(static_cast<int>(type));
+    Launch({});
+    Start({.type = type, .grid = kOneShotBoard});
+    ShootAt(kStraightUp);
+    EXPECT_EQ(data().getHeartNumber(), 4);
+    ASSERT_TRUE(Shows("PanelWin"));
+    EXPECT_TRUE(Commondata.game_win_or_lose);
+    EXPECT_EQ(data().getHeartNumber(), 5);
+    EXPECT_EQ(data().getLevelNumber(), 7);
+    EXPECT_TRUE(Commondata.dogcan_move);
+    EXPECT_EQ(game().audio().TimesPlayed("bubble_hit3"), bubbles);
+    EXPECT_TRUE(FindComponents<Bubble>().empty()) << "thrown bubbles are released below the screen";
+  }
+}
+
+TEST_F(LevelEndTest, ClearingEnoughOfTheTopWinsAndDropsTheRestForPoints) {
+  Start({.type = GameType::kTopClearing, .target = 3, .grid = "31 31 31 31 1 1 1 31 31 31 31"});
+  EXPECT_EQ(Commondata.max_Fraction, 11 * 300);
+  Win();
+  EXPECT_EQ(Commondata.current_Fraction, 4 * 80 + 8 * 275);
+  EXPECT_EQ(Commondata.current_game_star, 2);
+  EXPECT_EQ(Commondata.current_level_add_coin, 20);
+  EXPECT_EQ(data().getCoinCountNumber(), 100) << "the map commits a first win";
+  EXPECT_TRUE(FindComponents<Bubble>().empty());
+
+  Choose("PanelWin/ButtonReplay");
+  EXPECT_EQ(game().audio().TimesPlayed("gamebgclip1"), 2) << "the level's tune is back";
+  WaitForTurn();
+  Win();
+  EXPECT_EQ(Commondata.current_level_add_coin, 0);
+  EXPECT_EQ(data().CommitFirstWin(), 0);
+  EXPECT_EQ(data().getCoinCountNumber(), 120)
+      << "playing again from the win panel neither loses nor doubles it";
+  EXPECT_EQ(data().getLevelStar(7), 2);
+}
+
+TEST_F(LevelEndTest, ACountedLevelAllowsExactlyItsShotsAndFiveMoreWhenBought) {
+  Start({.type = GameType::kTopClearing, .shots = 3, .grid = kStoneBoard});
+  EXPECT_EQ(Commondata.current_bull_number, 2);
+  const auto shoot_until_spent = [&] {
+    for (int shot = 0; shot < 9 && level().shooter(); ++shot) {
+      LoadColor(KindOf(1 + data().getShootNumber() % 8));
+      ShootAt(kStraightUp);
+    }
+    EXPECT_TRUE(game().AdvanceUntil([] { return Commondata.game_is_pause; }, 2));
+  };
+  shoot_until_spent();
+  EXPECT_EQ(data().getShootNumber(), 3);
+  EXPECT_TRUE(Shows("PanelMoreShots"));
+
+  Choose("ButtonBuy");
+  shoot_until_spent();
+  EXPECT_EQ(data().getShootNumber(), 8);
+  Choose("PanelMoreShots/ButtonClose");
+  EXPECT_TRUE(Shows("PanelLose"));
+  EXPECT_EQ(data().getHeartNumber(), 4);
+  EXPECT_EQ(data().getLevelNumber(), 0);
+}
+
+TEST_F(LevelEndTest, TheClockRunsFromTheFirstShotAndBoughtTimeStartsItOver) {
+  Start({.type = GameType::kTimed, .target = 3, .grid = kStoneBoard});
+  game().Advance(5);
+  EXPECT_EQ(Commondata.current_game_time, 0);
+  FireAt(kStraightUp);
+  EXPECT_FALSE(Shows("PanelMoreTime", 2.8f));
+  EXPECT_TRUE(Shows("PanelMoreTime", 0.7f));
+  EXPECT_EQ(game().audio().TimesPlayed("timeover"), 1);
+
+  level().goal().resetbuyTimeData();
+  EXPECT_EQ(Commondata.current_target_quliity - Commondata.current_game_time, 20);
+}
+
+TEST_F(LevelEndTest, ThePressureBoardSinksFromTheFirstShotUntilItCrossesTheLine) {
+  Start({.type = GameType::kPressure, .grid = kStoneBoard});
+  const float top = level().bounds().top();
+  game().Advance(2);
+  EXPECT_EQ(level().bounds().top(), top);
+  FireAt(kStraightUp);
+  game().Advance(10);
+  EXPECT_NEAR(level().bounds().top(), top - 50, 0.5f);
+  EXPECT_EQ(game().audio().TimesPlayed("pressAlert"), 0);
+
+  ASSERT_TRUE(game().AdvanceUntil([] { return level().iswinorlose(); }, 120));
+  const float lowest_edge =
+      level().grid().Get(level().grid().OccupiedCells().back())->position().y - G::radius;
+  EXPECT_NEAR(lowest_edge, -165, 0.3f);
+  EXPECT_GT(game().audio().TimesPlayed("pressAlert"), 3);
+  EXPECT_TRUE(Shows("PanelLose"));
+}
+
+TEST_F(LevelEndTest, AMonsterDropLevelWithAnEmptyBoardStillRunsOutOfShots) {
+  Start({.type = GameType::kMonsterDrop, .shots = 2, .target = 1, .grid = kOneShotBoard});
+  ShootAt(kStraightUp);
+  ASSERT_EQ(level().grid().Count(), 0);
+  ShootAt(kStraightUp);
+  EXPECT_TRUE(Shows("PanelMoreShots"));
+}
+
+TEST_F(LevelEndTest, AReloadAtAnyMomentLeavesNothingOfTheLastAttempt) {
+  // In flight, among the pops, during the bonus bubbles, during the fireworks.
+  for (const float moment : {0.1f, 0.6f, 5.5f, 11.f}) {
+    SCOPED_TRACE(moment);
+    Launch({});
+    Start({.type = GameType::kTopClearing, .target = 3, .grid = "31 31 31 31 1 1 1 31 31 31 31"});
+    FireAt(kStraightUp);
+    game().Advance(moment);
+    level().LoadNextLevel();
+    const int fireworks = game().audio().TimesPlayed("winflower");
+    game().Advance(15);
+
+    EXPECT_EQ(FindComponents<Bubble>().size(), 11u + 2);
+    EXPECT_EQ(level().grid().Count(), 11);
+    EXPECT_EQ(Commondata.current_Fraction, 0);
+    EXPECT_EQ(Commondata.current_bull_number, 19);
+    EXPECT_EQ(game().audio().TimesPlayed("winflower"), fireworks);
+    EXPECT_EQ(data().getLevelNumber(), 0);
+    Win();
+    EXPECT_EQ(data().getHeartNumber(), 4) << "each attempt costs a heart";
+  }
+}
+
+TEST_F(LevelEndTest, ALevelThatCannotLoadStopsAtAPanel) {
+  Open({.grid = "1 x"});
+  game().Advance(6);
+  FireAt(kStraightUp);
+  EXPECT_TRUE(Commondata.game_is_pause);
+  EXPECT_EQ(data().getHeartNumber(), 5);
+}
+
+TEST_F(LevelEndTest, SwitchingTheMusicOnAgainKeepsOneBackground) {
+  Start({.grid = kStoneBoard});
+  level().playBgAndMusic();
+  game().Step();
+  EXPECT_EQ(FindObject("game_bg")->children().size(), 1u);
+}
+
+TEST(LevelResult, StarsComeAtExactThirds) {
+  const std::pair<float, int> cases[] = {{99, 0}, {100, 1}, {199, 1}, {200, 2}, {299, 2}, {300, 3}};
+  for (const auto& [score, stars] : cases) EXPECT_EQ(StarsFor(score, 300), stars) << score;
+}
+
+TEST(ShootingCat, IsTheLastOneThatTheLevelHasReached) {
+  const std::pair<int, int> cases[] = {{0, 0}, {9, 0}, {10, 1}, {410, 40}, {411, 41}, {500, 45}};
+  for (const auto& [level, cat] : cases) EXPECT_EQ(Sprite_Animation::CatOfLevel(level), cat) << level;
+}
+
+}  // namespace
+}  // namespace orbly

@@ -1,0 +1,63 @@
+#include "support/play_test.h"
+
+#include "model/chapters.h"
+#include "model/levels.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/scene/resources.h"
+#include "play/board_scroll.h"
+#include "play/main_board.h"
+#include "play/shooter_queue.h"
+
+namespace orbly {
+
+void PlayTest::Open(const TestLevel& level) {
+  Resources& resources = Resources::Get();
+  resources.SetTextFolder("");
+  const std::string file = std::to_string(LevelFileNumber(level.number));
+  resources.AddText(kSettingsFilePrefix + file,
+                    fmt::format("{}\nmode {}\ntarget {}\nvariant {}\n", level.shots,
+                                static_cast<int>(level.type), level.target, static_cast<int>(level.variant)));
+  resources.AddText(kGridFilePrefix + file, level.grid);
+  if (!level.sub_grid.empty()) resources.AddText(kSubBoardFilePrefix + file, level.sub_grid);
+  Commondata.level_number = level.number;
+  game().Open("MainPlayScene");
+}
+
+void PlayTest::Start(const TestLevel& level) {
+  Open(level);
+  WaitForTurn();
+}
+
+void PlayTest::WaitForTurn() {
+  EXPECT_TRUE(game().AdvanceUntil([] {
+    if (Commondata.game_is_pause || level().iswinorlose()) return true;
+    return !level().fired() && !level().isGuide && level().scroll().ball_is_move();
+  })) << "The player never got a turn";
+}
+
+void PlayTest::FireAt(Vec2 point) {
+  game().Tap(game().DesignToScreen(point));
+}
+
+void PlayTest::ShootAt(Vec2 point) {
+  FireAt(point);
+  WaitForTurn();
+}
+
+void PlayTest::ShootAtCell(Index cell) {
+  ShootAt(level().board().CellPosition(cell));
+}
+
+void PlayTest::LoadColor(BubbleKind color) {
+  Bubble* const shooter = level().queue().shooter();
+  ASSERT_NE(shooter, nullptr);
+  shooter->type = color;
+  shooter->render()->sprite = level().getBubbleSprite(color);
+}
+
+BubbleKind PlayTest::KindAt(Index cell) {
+  const Bubble* const bubble = level().grid().Get(cell);
+  return bubble ? bubble->type : BubbleKind::None;
+}
+
+}  // namespace orbly

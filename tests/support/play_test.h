@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "model/commondata.h"
+#include "play/bubble_manager.h"
+#include "support/game_test.h"
+
+namespace orbly {
+
+/// A level that exists only in a test's memory.
+struct TestLevel {
+  GameType type = GameType::kRescue;
+  int shots = 20;
+  int target = 9;
+  std::string grid;
+  BoardVariant variant = BoardVariant::kPlain;
+  std::string sub_grid;
+  int number = 7;  ///< One that has no tutorial.
+};
+
+/// A test that plays small levels in the real play scene, by touches.
+class PlayTest : public GameTest {
+ protected:
+  /// Opens the play scene on `level`; its intro has just begun.
+  void Open(const TestLevel& level);
+  /// The same, and waits until the player may shoot.
+  void Start(const TestLevel& level);
+  /// Waits until the player may shoot, or the level is paused or over, or there is nothing left to shoot.
+  void WaitForTurn();
+
+  /// Taps a point of the world; the shot is then on its way.
+  void FireAt(Vec2 point);
+  /// The same, and waits for the next turn.
+  void ShootAt(Vec2 point);
+  /// Shoots straight at where a cell of the main board is.
+  void ShootAtCell(Index cell);
+  /// Makes the loaded shooter this colour.
+  static void LoadColor(BubbleKind color);
+
+  static BubbleManager& level() { return *Ref<BubbleManager>(BubbleManager::Find()); }
+  /// `None` for an empty cell of the main board.
+  static BubbleKind KindAt(Index cell);
+};
+
+}  // namespace orbly
