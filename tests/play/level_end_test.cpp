@@ -2,6 +2,7 @@
 #include "play/level_ending.h"
 #include "play/level_goal.h"
 #include "screens/level/sprite_animation.h"
+#include "support/ads.h"
 #include "support/play_test.h"
 
 namespace orbly {
@@ -121,6 +122,38 @@ TEST_F(LevelEndTest, ThePressureBoardSinksFromTheFirstShotUntilItCrossesTheLine)
   EXPECT_NEAR(lowest_edge, -165, 0.3f);
   EXPECT_GT(game().audio().TimesPlayed("pressAlert"), 3);
   EXPECT_TRUE(Shows("PanelLose"));
+}
+
+TEST_F(LevelEndTest, ClearingRowsBringsAPressureBoardDownToTwoRowsAboveItsRest) {
+  std::string grid;
+  for (int row = 0; row < 16; ++row) grid += row < 10 ? "- - - - 31 31\n" : "- - - - 1 1\n";
+  Start({.type = GameType::kPressure, .grid = grid});
+  ShootAt(kStraightUp);
+  game().Advance(0.4f);
+  const Vec3 lowest = level().grid().Get(9, 5)->position();
+  EXPECT_NEAR(lowest.y, G::radius + 2 * kRowPitch - 2, 0.5f);
+  EXPECT_NEAR(lowest.y, Misc::IndexToPosition(level().bounds(), {9, 5}, 0).y, 0.01f);
+}
+
+TEST_F(LevelEndTest, OnlyTheFirstLossShowsAnInterstitialBeforeItsPanel) {
+  StartAds(game());
+  Start({.shots = 1, .grid = kStoneBoard});
+  const auto lose = [&] {
+    ShootAt(kStraightUp);
+    ASSERT_TRUE(Shows("PanelMoreShots"));
+    Choose("PanelMoreShots/ButtonClose");
+  };
+  lose();
+  ASSERT_TRUE(IsTestAdUp());
+  EXPECT_FALSE(Shows("PanelLose", 1));
+  ASSERT_TRUE(WatchTestAd(game()));
+  ASSERT_TRUE(Shows("PanelLose", 1));
+
+  Choose("PanelLose/ButtonRetry");
+  WaitForTurn();
+  lose();
+  EXPECT_FALSE(IsTestAdUp());
+  EXPECT_TRUE(Shows("PanelLose", 1));
 }
 
 TEST_F(LevelEndTest, AMonsterDropLevelWithAnEmptyBoardStillRunsOutOfShots) {

@@ -106,6 +106,24 @@ TEST_F(ShotTest, AShotThatCannotLandIsLostWithTheComboAndTheNextOneLoads) {
   }
 }
 
+TEST_F(ShotTest, AShotPastARoundBoardComesBackFromItsCeilingAndIsLostBelow) {
+  const std::pair<GameType, float> ceilings[] = {{GameType::kRotatingMonster, 286.9f},
+                                                 {GameType::kEnergyCore, 340}};
+  for (const auto& [type, ceiling] : ceilings) {
+    Start({.type = type, .grid = Rows(4, "-") + "- - - - 1 31 1"});
+    FireAt({60, 0});
+    float highest = 0;
+    ASSERT_TRUE(game().AdvanceUntil(
+        [&] {
+          highest = std::max(highest, level().shooter()->position().y);
+          return !level().fired();
+        },
+        1.5f));
+    EXPECT_NEAR(highest, ceiling, G::bubbleSpeed);
+    EXPECT_EQ(level().grid().Count(), 3);
+  }
+}
+
 TEST_F(ShotTest, TheBoardScrollsAsRowsGoAndParkedShotsStandOnTheirCells) {
   Start({.grid = Rows(12, "- - - - 31 31") + Rows(3, "- - - - 1 1")});
   EXPECT_NEAR(level().grid().Get(14, 5)->position().y, G::radius, 0.01f);

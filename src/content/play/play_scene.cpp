@@ -18,6 +18,7 @@ constexpr Vec3 kLaunchPoint{0, -230, 0};
 constexpr Vec3 kNextSlot{-80, -282, 0};
 constexpr float kLowestAimY = -208;
 constexpr float kPressureLineY = -165;
+constexpr float kWidestDisplay = 640;
 
 // Sorting orders, all behind the bubbles.
 constexpr int kBackgroundOrder = -100;
@@ -47,14 +48,15 @@ void BuildLauncher(PlayStage& stage) {
   stage.lineMesh = launcher.AddChild("lineMesh").Add<GuideDots>(kDotsOrder);
 }
 
-// The cat comes in from the left, rounds the launcher from behind and sits down to its right.
+// The cat comes in from the left, passes behind the launcher and sits down to its right.
 Sprite_Animation& BuildCat() {
   constexpr float kCatHeight = 128;
   SceneObject& plane = NewObject("Plane_animation", {-250, -326, 0});
   plane.SetLocalScale(kCatHeight);
   plane.sorting_offset = kCatOrder;
   auto& cat = plane.Add<Sprite_Animation>();
-  cat.Path = {{0.2f, 0.12f, 0.5f}, {1.6f, 0.26f, 1}, {2.8f, 0.22f, 0.9f}, {3.05f, 0.1f, 0.4f}, {2.82f, 0, 0}};
+  // Ever nearer, so that it shows its face as it runs.
+  cat.Path = {{0.2f, 0.16f, -0.8f}, {1.4f, 0.28f, -1.5f}, {2.5f, 0.18f, -2.2f}, {2.82f, 0, -2.9f}};
   return cat;
 }
 
@@ -94,9 +96,10 @@ void BuildBackground(SceneObject& background, int number) {
 }
 
 void BuildPressureLine(SceneObject& line) {
+  constexpr Vec2 kSize{kWidestDisplay, 20};
   line.SetLocalPosition({0, kPressureLineY, 0});
-  AddSprite(line, "blueLine", Sprite("board/pressure_calm"), Vec2(0), kPressureLineOrder);
-  AddSprite(line, "redLine", Sprite("board/pressure_alarm"), Vec2(0), kPressureLineOrder);
+  AddSprite(line, "blueLine", Sprite("board/pressure_calm"), Vec2(0), kPressureLineOrder).size = kSize;
+  AddSprite(line, "redLine", Sprite("board/pressure_alarm"), Vec2(0), kPressureLineOrder).size = kSize;
 }
 
 void BuildCeiling(SceneObject& ceiling) {
@@ -104,7 +107,7 @@ void BuildCeiling(SceneObject& ceiling) {
       AddSprite(ceiling, "Planks", Sprite("board/pressure_ceiling"), Vec2(0), kCeilingOrder);
   const float lower_edge = planks.Extent().min.y;
   // Enough to fill any display from as low as the board can sink. It grows upward only.
-  planks.size = Vec2(640, 800);
+  planks.size = Vec2(kWidestDisplay, 800);
   planks.object().SetLocalPosition({0, lower_edge - planks.Extent().min.y, 0});
 }
 
