@@ -6,6 +6,7 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <thread>
 
 #include "platform/input/input.h"
@@ -39,8 +40,8 @@ bool Eventually(const std::function<bool()>& holds) {
 class Desktop {
  public:
   Desktop() {
-    EXPECT_TRUE(Eventually([&] { return server_.Output().ends_with('\n'); }));
-    setenv("DISPLAY", (":" + std::to_string(std::stoi(server_.Output()))).c_str(), 1);
+    EXPECT_TRUE(Eventually([&] { return !DisplayNumber().empty(); })) << server_.Output();
+    setenv("DISPLAY", (":" + DisplayNumber()).c_str(), 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     unsetenv("WAYLAND_DISPLAY");
     unsetenv("SDL_VIDEODRIVER");
@@ -56,6 +57,15 @@ class Desktop {
   }
 
  private:
+  /// The server complains of each display that is taken before it prints the number of its own.
+  std::string DisplayNumber() const {
+    std::istringstream output(server_.Output());
+    for (std::string line; std::getline(output, line) && !output.eof();) {
+      if (!line.empty() && line.find_first_not_of("0123456789") == std::string::npos) return line;
+    }
+    return {};
+  }
+
   TempFolder folder_;
   ChildProcess server_{{"Xvfb", "-displayfd", "1", "-noreset", "-nocursor", "-fbdir", folder_.path(),
                         "-screen", "0", fmt::format("{}x{}x24", kDesktop.x, kDesktop.y)}};

@@ -55,13 +55,13 @@ TEST_F(PhysicsTest, BodiesFallAndArePushedInWorldUnits) {
 }
 
 TEST_F(PhysicsTest, ABallPassesTriggersAndOtherLayersAndRestsOnAFloorThatMoves) {
-  Physics2D::SetLayersMeet(9, 10, false);
+  Physics2D::SetLayersMeet(30, 31, false);
   SceneObject& ball = Ball({0, 0});
-  ball.layer = 9;
+  ball.layer = 30;
   Listener& zone = Slab(-60);
   zone.object().Get<Collider2D>()->is_trigger = true;
   Listener& ghost = Slab(-120);
-  ghost.object().layer = 10;
+  ghost.object().layer = 31;
   Listener& floor = Slab(-220);
 
   game().Advance(2);
