@@ -4,6 +4,7 @@
 #include "content/boards/board_templates.h"
 #include "content/cats/cats.h"
 #include "content/effects/effects.h"
+#include "content/maps/map_scene.h"
 #include "content/pieces/pieces.h"
 #include "content/play/play_scene.h"
 #include "content/ui/level_ui.h"
@@ -21,6 +22,7 @@ void RegisterContent(Resources& resources) {
   RegisterBoardTemplates(resources);
   RegisterPieces(resources);
   RegisterPlayScene(resources);
+  RegisterMapScenes(resources);
   RegisterLevelUi(resources);
 }
 
