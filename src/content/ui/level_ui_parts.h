@@ -37,12 +37,6 @@ void BuildOfferPanels(SceneObject& root, MainLayerManager& panels, LevelOffers& 
 void RegisterFlyingStars(Resources& resources);
 void RegisterShotGifts(Resources& resources);
 
-/// A button's action that calls a method of a component of the same scene.
-template <class Owner, class Method, class... Args>
-Button::Action Call(Owner& owner, Method method, Args... args) {
-  return [&owner, method, args...] { (owner.*method)(args...); };
-}
-
 /// Golden sparkles that twinkle for ever over `area`.
 SceneObject& AddTwinkle(SceneObject& parent, Vec2 position, Vec2 area, float per_second);
 /// A ring of golden sparkles, thrown `reach` far each time `object` is shown.
