@@ -110,7 +110,7 @@ void MainMenu::GOInDoorScene() {
 
 void MainMenu::ButtonKeyBack() {
   Click();
-  Show(*planbg);
+  Show(*planexit);
 }
 
 void MainMenu::ButtonExitYes() {
@@ -120,7 +120,7 @@ void MainMenu::ButtonExitYes() {
 
 void MainMenu::ButtonExitNo() {
   Click();
-  Hide(*planbg);
+  Hide(*planexit);
 }
 
 // --- Panels
@@ -146,19 +146,35 @@ void MainMenu::CloseCompleteLevel() {
   Close_Complete(*planComplete);
 }
 
-void MainMenu::ShowSelectScene() {
+void MainMenu::OpenPanel(SceneObject& panel) {
   if (Commondata.IsMouseOverUI() || Commondata.UI_panel_show) return;
   Commondata.UI_panel_show = true;
   Show(*planbg);
-  Show(*SelectScenePanel);
+  Show(panel);
   Click();
 }
 
-void MainMenu::HideSelectScene() {
+void MainMenu::ClosePanel(SceneObject& panel) {
   Click();
   Hide(*planbg);
   Commondata.UI_panel_show = false;
-  Hide(*SelectScenePanel);
+  Hide(panel);
+}
+
+void MainMenu::ShowSelectScene() {
+  OpenPanel(*SelectScenePanel);
+}
+
+void MainMenu::HideSelectScene() {
+  ClosePanel(*SelectScenePanel);
+}
+
+void MainMenu::ShowTaskPanel() {
+  OpenPanel(*TaskPanel);
+}
+
+void MainMenu::HideTaskPanel() {
+  ClosePanel(*TaskPanel);
 }
 
 void MainMenu::ShowRecoverPanel() {
@@ -169,10 +185,7 @@ void MainMenu::ShowRecoverPanel() {
 }
 
 void MainMenu::HideRecoverPanel() {
-  Click();
-  Hide(*planbg);
-  Commondata.UI_panel_show = false;
-  Hide(*RecoverPanel);
+  ClosePanel(*RecoverPanel);
 }
 
 void MainMenu::RecoverStart() {
@@ -182,11 +195,16 @@ void MainMenu::RecoverStart() {
 
 // --- The rate prompt
 
+SceneObject* MainMenu::PlayPanel() {
+  if (!planplay) planplay = FindObject("PanelPlay");
+  return planplay;
+}
+
 void MainMenu::Close_rete_panel(SceneObject& panel) {
   Click();
   if (Commondata.rate_is_loading && Commondata.isNext && Commondata.rate_can_loading) {
     Commondata.rate_can_loading = false;
-    if (planplay) Show(*planplay);
+    if (SceneObject* play = PlayPanel()) Show(*play);
     Commondata.UI_panel_show = true;
   } else {
     Hide(*planbg);

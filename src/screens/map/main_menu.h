@@ -27,6 +27,8 @@ class MainMenu final : public Component, public VideoAdShowListener, public Reco
   Ref<SceneObject> RecoverPanel;
   Ref<SceneObject> WatchTvPanel;  ///< A video for coins.
   Ref<SceneObject> planComplete;  ///< The last level is done.
+  Ref<SceneObject> planexit;      ///< Asks whether to quit; it dims the map on its own.
+  Ref<SceneObject> TaskPanel;     ///< The reward tasks.
   Ref<ParticleSystem> HeartParticle;
   AudioClip uibgclip;  ///< The map's music.
   AudioClip btn_click;
@@ -54,8 +56,13 @@ class MainMenu final : public Component, public VideoAdShowListener, public Reco
   void CloseCompleteLevel();
   void ShowSelectScene();
   void HideSelectScene();
+  void ShowTaskPanel();
+  void HideTaskPanel();
   void HideRecoverPanel();
   void RecoverStart();
+
+  /// The play panel, wherever the map's side of the scene keeps it: the object "PanelPlay".
+  SceneObject* PlayPanel();
 
   /// Closes the rate prompt, and opens the play panel that it held up.
   void Close_rete_panel(SceneObject& panel);
@@ -89,6 +96,8 @@ class MainMenu final : public Component, public VideoAdShowListener, public Reco
   void ShowBanner() const;
   void ShowRatePromptIfDue();
   void LeaveFor(const char* scene);
+  void OpenPanel(SceneObject& panel);
+  void ClosePanel(SceneObject& panel);
   /// Shows the variant of the hearts panel that fits the hearts and coins.
   void ShowHeartOffer(bool can_buy);
 };

@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include <fmt/core.h>
+
 #include "model/game_data_manager.h"
 #include "platform/storage/prefs.h"
 #include "platform/ui/transition.h"
@@ -133,7 +135,10 @@ void TaskItem::ShowTask(const RewardTask& task) {
   if (!complete) {
     const bool keeps_description = task.progress == Progress::kRainbow || task.progress == Progress::kClean ||
                                    task.progress == Progress::kBatter;
-    if (!keeps_description) description->text = std::to_string(task.targets[static_cast<std::size_t>(stage)]);
+    if (!keeps_description) {
+      description->text =
+          fmt::format(fmt::runtime(descriptionText), task.targets[static_cast<std::size_t>(stage)]);
+    }
     rightLabel2->text = "x" + std::string(GoldNumber[static_cast<std::size_t>(task.first_reward + stage)]);
   }
   const bool ready = task.IsReady();

@@ -68,6 +68,8 @@ class TaskItem final : public Component {
   Ref<Label> rightLabel2;         ///< The reward.
   Ref<SceneObject> getReward;     ///< The claim button.
   Ref<SceneObject> RewardButton;  ///< Carries the badge.
+  /// What `description` says of a stage; "{}" stands for its target, or for task 4 its level.
+  std::string descriptionText = "{}";
 
   /// Shows the task's current stage.
   void selectTask();
