@@ -8,6 +8,7 @@
 #include "platform/input/input.h"
 #include "platform/os/os.h"
 #include "platform/scene/resources.h"
+#include "platform/scene/world.h"
 #include "platform/storage/prefs.h"
 #include "platform/ui/transition.h"
 #include "screens/switches.h"
@@ -20,6 +21,16 @@ namespace {
 constexpr float kReleaseDelay = 2;
 /// The rate prompt comes back every this many levels.
 constexpr int kRateEvery = 10;
+
+/// Also finds an object that is hidden, as a closed panel is.
+SceneObject* FindHidden(const SceneObject& parent, std::string_view name) {
+  for (SceneObject* child : parent.children()) {
+    if (child->IsDestroyed()) continue;
+    if (child->name == name) return child;
+    if (SceneObject* found = FindHidden(*child, name)) return found;
+  }
+  return nullptr;
+}
 
 }  // namespace
 
@@ -196,7 +207,7 @@ void MainMenu::RecoverStart() {
 // --- The rate prompt
 
 SceneObject* MainMenu::PlayPanel() {
-  if (!planplay) planplay = FindObject("PanelPlay");
+  if (!planplay) planplay = FindHidden(World::Get().root(), "PanelPlay");
   return planplay;
 }
 
