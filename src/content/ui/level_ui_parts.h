@@ -34,7 +34,11 @@ void BuildMenuPanels(SceneObject& root, MainLayerManager& panels);
 void BuildResultPanels(SceneObject& root, MainLayerManager& panels, LevelOffers& offers);
 void BuildOfferPanels(SceneObject& root, MainLayerManager& panels, LevelOffers& offers);
 
+/// The tutorial panels' sequencer, the gift of level 5 and the finger hint; after the intro.
+void BuildTutorial(SceneObject& root, MainLayerManager& panels);
+
 void RegisterFlyingStars(Resources& resources);
+void RegisterTutorialPanels(Resources& resources);
 void RegisterShotGifts(Resources& resources);
 
 /// Golden sparkles that twinkle for ever over `area`.
