@@ -13,6 +13,8 @@
 namespace orbly {
 namespace {
 
+constexpr const char* kStoreApp = R"({"links.store_app_prefix": "store://details?id="})";
+
 class MapScreenTest : public GameTest {
  protected:
   static GameDataManager& data() { return *GameDataManager::Instance(); }
@@ -149,7 +151,7 @@ TEST_F(MapScreenTest, WithoutAdvertisingTheVideoPanelOnlyClicks) {
 }
 
 TEST_F(MapScreenTest, TheRatePromptComesOnceForEachTenthLevelButNeverOnTheFirstMap) {
-  Launch({.settings = R"({"links.store_app_prefix": "store://details?id="})"});
+  Launch({.settings = kStoreApp});
   data().setLevelNumber(20);
   Commondata.game_win_or_lose = true;
   OpenMap();
@@ -175,9 +177,16 @@ TEST_F(MapScreenTest, TheRatePromptComesOnceForEachTenthLevelButNeverOnTheFirstM
   data().setLevelNumber(40);
   OpenMap();
   EXPECT_FALSE(Shown("PanelRate")) << "the player has rated";
+
+  Launch({});
+  data().setLevelNumber(20);
+  Commondata.rate_is_first_loading = Commondata.game_win_or_lose = true;
+  OpenMap();
+  EXPECT_FALSE(Shown("PanelRate")) << "without a store page there is nothing to rate";
 }
 
 TEST_F(MapScreenTest, ClosingTheRatePromptOpensThePlayPanelThatItHeldUp) {
+  Launch({.settings = kStoreApp});
   data().setLevelNumber(10);
   Commondata.game_win_or_lose = Commondata.rate_is_first_loading = true;
   OpenMap();

@@ -104,9 +104,11 @@ TEST_F(TitleTest, TheBackKeyAsksBeforeTheGameQuits) {
 
 TEST_F(TitleTest, LinksOpenThroughTheSystemAndOnlyWhenTheirSettingIsGiven) {
   OpenTitle();
-  for (const char* button : {"ButtonShare", "ButtonRate", "ButtonMore"}) {
+  for (const char* button : {"ButtonShare", "ButtonRate"})
     EXPECT_FALSE(Shown(button)) << button << " has no link";
-  }
+  Tap("ButtonMore");
+  EXPECT_TRUE(Shown("PanelMore/ButtonHouseAd"));
+  EXPECT_FALSE(Shown("PanelMore/ButtonGame3"));
 
   Launch({.settings = kLinks});
   OpenTitle();

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "content/ads/ads.h"
 #include "content/maps/landscape.h"
 #include "content/ui/kit.h"
 #include "model/commondata.h"

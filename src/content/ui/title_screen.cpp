@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "content/ads/ads.h"
 #include "content/ui/kit.h"
 #include "model/commondata.h"
 #include "model/scene_names.h"
@@ -51,31 +52,22 @@ void BuildTools(SceneObject& root, Title& title) {
   SceneObject& row = AddGroup(AddAnchored(root, "Bottom", {0, -1}), "Tools", {0, kBannerHeight + kToolRowY});
   title.MusicSprites = {Sprite("ui/glyph_music_on"), Sprite("ui/glyph_music_off")};
   title.SoundSprites = {Sprite("ui/glyph_sound_on"), Sprite("ui/glyph_sound_off")};
-  int count = 2;
-  const bool can_share = !Commondata.googleShareUrl().empty();
-  const bool has_more = [] {
-    for (int i = 0; i < Title::kMoreGames; ++i) {
-      if (!Title::MoreGameUrl(i).empty()) return true;
-    }
-    return false;
-  }();
-  count += can_share ? 2 : 0;
-  count += has_more ? 1 : 0;
+  // Sharing and rating both need the game's page in the store.
+  const bool has_page = !Commondata.googleShareUrl().empty();
   constexpr float kPitch = 78;
+  const int count = has_page ? 5 : 3;
   float x = -kPitch * static_cast<float>(count - 1) / 2;
   const auto next = [&x] { return std::exchange(x, x + kPitch); };
   title.MusicSp = AddToolButton(row, "ButtonMusic", "ui/glyph_music_on", Hue::kBlue, next(),
                                 Call(title, &Title::ToggleMusic));
   title.SoundSp = AddToolButton(row, "ButtonSound", "ui/glyph_sound_on", Hue::kBlue, next(),
                                 Call(title, &Title::ToggleSound));
-  if (can_share) {
+  if (has_page) {
     AddToolButton(row, "ButtonShare", "ui/glyph_share", Hue::kOrange, next(),
                   Call(title, &Title::GoogleAddBtnClicked));
     AddToolButton(row, "ButtonRate", "ui/glyph_rate", Hue::kPink, next(), Call(title, &Title::RateUs));
   }
-  if (has_more) {
-    AddToolButton(row, "ButtonMore", "ui/glyph_more", Hue::kPurple, next(), Call(title, &Title::GameMore));
-  }
+  AddToolButton(row, "ButtonMore", "ui/glyph_more", Hue::kPurple, next(), Call(title, &Title::GameMore));
 }
 
 void BuildStart(SceneObject& root, Title& title) {
@@ -101,23 +93,24 @@ SceneObject& BuildExitPanel(SceneObject& root, Title& title) {
 }
 
 SceneObject& BuildMorePanel(SceneObject& root, Title& title) {
-  const Panel panel = AddPanel(root, "PanelMore", "More games", {400, 440}, Hue::kPurple);
+  const Panel panel = AddPanel(root, "PanelMore", "More games", {400, 470}, Hue::kPurple);
+  AddHouseAdRow(panel, {0, 120});
   constexpr std::array<const char*, Title::kMoreGames> kCovers{
       "board/bubble_1", "board/bubble_2", "board/bubble_3", "board/bubble_4", "board/bubble_5",
       "board/bubble_6", "board/bubble_7", "board/bubble_8", "ui/gift"};
   int shown = 0;
   for (int i = 0; i < Title::kMoreGames; ++i) {
     if (Title::MoreGameUrl(i).empty()) continue;
-    const Vec2 place{-110 + 110 * static_cast<float>(shown % 3), 110 - 100 * static_cast<float>(shown / 3)};
+    const Vec2 place{-110 + 110 * static_cast<float>(shown % 3), 10 - 96 * static_cast<float>(shown / 3)};
     ++shown;
     const std::string tag = std::to_string(i);
     Button& tile = AddTileButton(panel, fmt::format("ButtonGame{}", i + 1), kCovers[i], place,
                                  [&title, tag] { title.MoreOpenGameUrl(tag); });
-    AddCaption(tile.object(), fmt::format("Game {}", i + 1), {0, -46}, 20, 96);
+    AddCaption(tile.object(), fmt::format("Game {}", i + 1), {0, -44}, 18, 96);
   }
+  if (shown == 0) AddSentence(panel, "More of our games are on their way!", {0, -40}, {300, 60});
   AddCloseButton(panel, Call(title, &Title::MorePanelClose));
   auto& animation = panel.object.Add<Animation>();
-  animation.play_on_enable = false;
   animation.AddClip("PopupClose", 0.5f).Scale(panel.object, {{0, 1.f}, {0.5f, 0.f, Ease::kInBack}});
   title.PlaneMore_Ani = animation;
   return panel;

@@ -53,6 +53,8 @@ void MainMenu::ShowRatePromptIfDue() {
     Commondata.rate_is_first_loading = true;
     return;
   }
+  // Without the store's page there is nothing to rate.
+  if (Commondata.apdroidAppUrl().empty()) return;
   GameDataManager& data = *GameDataManager::Instance();
   const int won = data.getLevelNumber();
   if (won % kRateEvery != 0 || won < kRateEvery || Prefs::Get().GetInt("rate") != 0 ||
