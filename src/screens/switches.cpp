@@ -3,6 +3,7 @@
 #include "model/commondata.h"
 #include "model/constants.h"
 #include "platform/storage/prefs.h"
+#include "services/audio_manager.h"
 
 namespace orbly {
 
@@ -17,6 +18,22 @@ void FlipSwitch(int& value) {
   } else if (value == G::close) {
     value = G::open;
   }
+}
+
+void ToggleMusicSwitch(const std::function<void()>& play_music) {
+  FlipSwitch(Commondata.game_music);
+  if (Commondata.game_music == G::close) {
+    AudioManager::Instance()->stopMusic();
+  } else if (Commondata.game_music == G::open) {
+    AudioManager::Instance()->UnpauseMusic();
+    play_music();
+  }
+  Prefs::Get().SetInt(G::music_name, Commondata.game_music);
+}
+
+void ToggleSoundSwitch() {
+  FlipSwitch(Commondata.game_sound);
+  Prefs::Get().SetInt(G::sound_name, Commondata.game_sound);
 }
 
 void ShowSwitch(SpriteRenderer& icon, int value, const std::array<Sprite, 2>& sprites) {

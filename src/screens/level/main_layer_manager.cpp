@@ -137,21 +137,13 @@ void MainLayerManager::ContinueFrom(SceneObject& panel) {
 
 void MainLayerManager::ToggleMusic() {
   Click();
-  FlipSwitch(Commondata.game_music);
-  if (Commondata.game_music == G::close) {
-    AudioManager::Instance()->stopMusic();
-  } else if (Commondata.game_music == G::open) {
-    AudioManager::Instance()->UnpauseMusic();
-    bullemanage().playBgAndMusic();
-  }
-  Prefs::Get().SetInt(G::music_name, Commondata.game_music);
+  ToggleMusicSwitch([] { bullemanage().playBgAndMusic(); });
   ShowSwitches();
 }
 
 void MainLayerManager::ToggleSound() {
   Click();
-  FlipSwitch(Commondata.game_sound);
-  Prefs::Get().SetInt(G::sound_name, Commondata.game_sound);
+  ToggleSoundSwitch();
   ShowSwitches();
 }
 

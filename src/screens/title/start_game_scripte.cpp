@@ -125,22 +125,14 @@ void StartGameScripte::RateUs() {
 
 void StartGameScripte::ToggleMusic() {
   Click();
-  FlipSwitch(Commondata.game_music);
-  if (Commondata.game_music == G::close) {
-    AudioManager::Instance()->stopMusic();
-  } else if (Commondata.game_music == G::open) {
-    AudioManager::Instance()->UnpauseMusic();
-    AudioManager::Instance()->PlayMusic(uibgclip);
-  }
-  Prefs::Get().SetInt(G::music_name, Commondata.game_music);
+  ToggleMusicSwitch([this] { AudioManager::Instance()->PlayMusic(uibgclip); });
   ShowSwitches();
 }
 
 void StartGameScripte::ToggleSound() {
   Click();
-  FlipSwitch(Commondata.game_sound);
+  ToggleSoundSwitch();
   ShowSwitches();
-  Prefs::Get().SetInt(G::sound_name, Commondata.game_sound);
 }
 
 }  // namespace orbly
