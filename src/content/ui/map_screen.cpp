@@ -32,20 +32,20 @@ void BuildTopBar(SceneObject& root, Menu& menu) {
   AddBareButton(coins, "ButtonMoreCoins", {70, 0}, {56, 56}, Call(menu, &Menu::WatchTv));
   AddPicture(*coins.FindChild("ButtonMoreCoins"), "ui/plus", {0, 0}, 0.5f);
 
-  SceneObject& hearts = AddGroup(top, "Hearts", {104, -44});
-  AddFrame(hearts, "ui/pill", {0, -1}, {216, 52});
+  SceneObject& hearts = AddGroup(top, "Hearts", {100, -44});
+  AddFrame(hearts, "ui/pill", {0, -1}, {236, 52});
   for (int i = 0; i < G::kMaxHearts; ++i) {
-    const Vec2 place{-86 + 26 * static_cast<float>(i), 6};
+    const Vec2 place{-92 + 25 * static_cast<float>(i), 0};
     AddFitted(hearts, "ui/heart_empty", place, 30);
     SceneObject& heart = AddFitted(hearts, "ui/heart", place, 30).object();
     heart.name = fmt::format("Heart{}", i + 1);
     bar.HeartCount.push_back(heart);
   }
-  Label& countdown = AddCaption(hearts, "00:00", {-34, -16}, 15, 80);
+  Label& countdown = AddCaption(hearts, "00:00", {52, 0}, 18, 58);
   countdown.object().name = "HeartTime";
   bar.heartFillTimeText = countdown;
   bar.AddHeartButton =
-      AddBareButton(hearts, "ButtonAddHeart", {84, 0}, {56, 56}, Call(menu, &Menu::ShowGetLivesPanel))
+      AddBareButton(hearts, "ButtonAddHeart", {100, 0}, {56, 56}, Call(menu, &Menu::ShowGetLivesPanel))
           .object();
   AddPicture(*bar.AddHeartButton, "ui/plus", {0, 0}, 0.5f);
 }
@@ -55,8 +55,8 @@ void BuildTopBar(SceneObject& root, Menu& menu) {
 void BuildSideButtons(SceneObject& root, Menu& menu) {
   SceneObject& left = AddAnchored(root, "Left", {-1, 0});
   const auto left_y = [](int row) { return 150 - kSideButtonPitch * static_cast<float>(row); };
-  AddTileButton(left, "ButtonHome", "ui/glyph_home", {48, left_y(0)},
-                Call(menu, &Menu::BackToGameStartScene));
+  AddRoundButton(left, "ButtonHome", "ui/glyph_home", Hue::kBlue, {48, left_y(0)},
+                 Call(menu, &Menu::BackToGameStartScene));
   AddTileButton(left, "ButtonChapters", "ui/map", {48, left_y(1)}, Call(menu, &Menu::ShowSelectScene));
   BuildTaskButton(left, menu, left_y(2));
   AddRoundButton(left, "ButtonExit", "ui/glyph_exit", Hue::kPink, {48, left_y(3)},
@@ -66,6 +66,7 @@ void BuildSideButtons(SceneObject& root, Menu& menu) {
   AddTileButton(right, "ButtonPetRoom", "ui/pet_house", {-48, 150}, Call(menu, &Menu::GOInDoorScene));
   AddTileButton(right, "ButtonVideo", "ui/television", {-48, 150 - kSideButtonPitch},
                 Call(menu, &Menu::WatchTv));
+  AddSignInButton(right, {-48, 150 - 2 * kSideButtonPitch});
 }
 
 // --- Panels
