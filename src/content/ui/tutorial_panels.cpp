@@ -22,6 +22,9 @@ constexpr float kPitch = 40;
 const Vec2 kPanelSize{400, 480};
 const Vec2 kPictureAt{0, 58};
 constexpr float kPanelLift = 40;
+// Light shines from behind what it singles out, and both lie on the stage.
+constexpr int kLightOrder = 1;
+constexpr int kMarkOrder = 2;
 /// Where the play scene's launcher throws from.
 const Vec2 kLaunchPoint{0, -230};
 
@@ -217,7 +220,9 @@ std::vector<TutorialLook> Looks() {
                              {"ui/arrow", {0, 10}, 34},
                              {"board/pot_gold", {0, -62}, 74}}},
       {24, "Windmills", "Windmill sails turn your shot aside. Time it to slip between them!",
-       std::vector<Mark>{{"board/windmill_48", {-20, 30}, 120}, {"guide/bank_line", {70, -10}, 80}} +
+       std::vector<Mark>{{"board/windmill_48", {-40, 30}, 120},
+                         {"guide/bank_line", {66, -8}, 76, 90},
+                         {"guide/burst", {16, 30}, 50}} +
            Launcher("board/bubble_1", 110)},
       {25, "Clouds", "A cloud hides a bubble. Shoot beside it three times to blow it away.",
        Row("3333", 66, -70) + std::vector<Mark>{{"board/cloud", {-70, 24}, 80},
@@ -252,9 +257,9 @@ std::vector<TutorialLook> Looks() {
                                              {"board/pot_gold", {0, -62}, 74}}},
       {31, "Energy tracks", "A track sucks in your shot and throws it out of its other end.",
        std::vector<Mark>{{"board/track", {-30, 20}, 120},
-                         {"guide/aim_line", {-60, -40}, 50},
-                         {"guide/bank_line", {70, 50}, 60}} +
-           Launcher("board/bubble_6", -60)},
+                         {"guide/aim_line", {-10, -38}, 30},
+                         {"guide/bank_line", {24, 80}, 44}} +
+           Launcher("board/bubble_6", -10)},
       {32, "The sinking board", "The bubbles sink lower and lower. Pop them before they reach the line!",
        Row("2266", 60) + Row("661", 22) +
            std::vector<Mark>{{"ui/arrow", {-100, 20}, 30},
@@ -262,10 +267,13 @@ std::vector<TutorialLook> Looks() {
                              {"guide/danger_line", {0, -20}, 300}} +
            Launcher("board/bubble_6")},
       {33, "Cold snaps", "A snowflake turns three cells into snow, the way its arrow points.",
-       Row("1111", 66, 40) + std::vector<Mark>{{"board/bubble_42", {-100, 66}, 44},
-                                               {"guide/beam", {40, 66}, 170, 90},
-                                               {"board/bubble_38", {40, 20}, 40},
-                                               {"board/bubble_38", {80, 20}, 40}}},
+       Row("-111", 62) + std::vector<Mark>{{"board/bubble_42", {-60, 62}, 40},
+                                           {"guide/beam", {40, 62}, 140, 90},
+                                           {"ui/arrow", {0, 24}, 30},
+                                           {"board/bubble_42", {-60, -16}, 40},
+                                           {"board/bubble_38", {-20, -16}, 40},
+                                           {"board/bubble_38", {20, -16}, 40},
+                                           {"board/bubble_38", {60, -16}, 40}}},
       {34, "Planks", "A plank turns your shot aside, and pops a bubble that lands against it.",
        std::vector<Mark>{{"board/plank", {0, 40}, 140, 20},
                          {"guide/bank_line", {-60, -10}, 80},
@@ -284,6 +292,9 @@ void AddMark(SceneObject& stage, const Mark& mark) {
   SpriteRenderer& picture = mark.size > 0 ? AddFitted(stage, mark.sprite, mark.at, mark.size)
                                           : AddPicture(stage, mark.sprite, mark.at);
   if (mark.turn != 0) picture.object().SetLocalRotation(AboutZ(mark.turn));
+  const std::string_view sprite = mark.sprite;
+  const bool light = sprite == "guide/burst" || sprite == "guide/beam";
+  picture.object().sorting_offset = light ? kLightOrder : kMarkOrder;
 }
 
 void BuildTutorialPanel(SceneObject& object, const TutorialLook& look) {
