@@ -7,6 +7,7 @@
 #include "screens/map/main_menu.h"
 #include "screens/map/mainmenu_top_number.h"
 #include "screens/map/ui_select_scene.h"
+#include "services/mobile_ads_manager.h"
 #include "support/ads.h"
 #include "support/game_test.h"
 
@@ -138,6 +139,22 @@ TEST_F(MapScreenTest, AWatchedVideoPaysItsCoinsOnceAndASkippedOneNothing) {
     EXPECT_EQ(data().getCoinCountNumber(), 120);
     EXPECT_TRUE(Shown("PanelWatchTv")) << "the offer stays open";
   }
+}
+
+TEST_F(MapScreenTest, TheBottomBannerGoesWithThePauseAndWithThePlayPanelsWayIntoTheLevel) {
+  StartAds(game());
+  OpenMap();
+  MobileAdsManager& ads = *MobileAdsManager::Instance();
+  EXPECT_EQ(ads.BannerState(), WantedBanner::kBottom);
+  EXPECT_EQ(game().audio().TimesPlayed("map"), 1);
+  game().engine().NotifyPause(true);
+  EXPECT_EQ(ads.BannerState(), WantedBanner::kNone);
+  game().engine().NotifyPause(false);
+  EXPECT_EQ(ads.BannerState(), WantedBanner::kBottom);
+
+  menu().StartGame();
+  game().Step(2);
+  EXPECT_EQ(ActiveSceneName(), kPlayScene);
 }
 
 TEST_F(MapScreenTest, WithoutAdvertisingTheVideoPanelOnlyClicks) {

@@ -1,6 +1,7 @@
 #include <fmt/core.h>
 
 #include <array>
+#include <cmath>
 #include <vector>
 
 #include "content/cats/cats.h"
@@ -72,12 +73,15 @@ std::vector<Mark> Launcher(const char* shot, float x = 0) {
 }
 
 std::vector<Mark> RingOf(const char* centre, float centre_size) {
+  // The six neighbours of the centre cell, and the six cells beyond the gaps between them.
   std::vector<Mark> ring;
-  for (int i = 0; i < 8; ++i) {
-    const Vec3 at = AboutZ(45.f * static_cast<float>(i)) * Vec3(56, 0, 0);
-    ring.push_back({ColourName(i % 4 + 1), {at.x, at.y + 8}, 34});
+  for (int i = 0; i < 12; ++i) {
+    const bool outer = i >= 6;
+    const float degrees = 60.f * static_cast<float>(i % 6) + (outer ? 30.f : 0.f);
+    const Vec3 at = AboutZ(degrees) * Vec3(outer ? kPitch * std::sqrt(3.f) : kPitch, 0, 0);
+    ring.push_back({ColourName(i % 5 + 1), {at.x, at.y + 4}, 38});
   }
-  ring.push_back({centre, {0, 8}, centre_size});
+  ring.push_back({centre, {0, 4}, centre_size});
   return ring;
 }
 
@@ -203,7 +207,7 @@ std::vector<TutorialLook> Looks() {
            std::vector<Mark>{{"guide/burst", {-60, 78}, 70}}},
       {20, "Bounce pads", "A bounce pad throws your shot off to the side.",
        Row("555555", 70) +
-           std::vector<Mark>{{"board/bounce_pad", {0, 12}, 70},
+           std::vector<Mark>{{"board/bounce_pad", {0, 12}, 70, -30},
                              {"guide/aim_line", {0, -40}, 60},
                              {"guide/bank_line", {-70, 34}, 70, 90}} +
            Launcher("board/bubble_5")},
