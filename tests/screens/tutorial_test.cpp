@@ -1,5 +1,9 @@
+#include <algorithm>
 #include "model/constants.h"
 #include "model/game_data_manager.h"
+
+#include "platform/render/label.h"
+#include "platform/scene/resources.h"
 #include "platform/storage/prefs.h"
 #include "play/shooter_queue.h"
 #include "screens/level/panel_guide.h"
@@ -123,6 +127,27 @@ TEST_F(TutorialTest, LevelFiveGivesThreeColourBoostersAndLoadsOne) {
     EXPECT_EQ(GameDataManager::Instance()->getNumClourBull(), after);
     ASSERT_NE(level().shooter(), nullptr);
     EXPECT_EQ(level().shooter()->type, BubbleKind::ColorBooster);
+  }
+}
+
+TEST_F(TutorialTest, EveryPanelIsAPictureWithOneOrTwoSentencesAndAButton) {
+  game().Open("MainPlayScene");
+  for (int panel = 1; panel <= PanelGuide::kPanels; ++panel) {
+    SCOPED_TRACE(panel);
+    SceneObject* shown = Instantiate(Template(PanelGuide::PanelPath(panel)));
+    ASSERT_NE(shown, nullptr);
+    EXPECT_NE(shown->FindChild("Raised/Panel/Picture"), nullptr);
+    EXPECT_NE(shown->FindChild("Raised/Panel/ButtonGotIt"), nullptr);
+    int sentences = 0;
+    for (const SceneObject* child : shown->FindChild("Raised/Panel")->children()) {
+      const Label* label = child->Get<Label>();
+      if (!label || !label->wrap) continue;
+      sentences +=
+          static_cast<int>(std::ranges::count_if(label->text, [](char c) { return c == '.' || c == '!'; }));
+    }
+    EXPECT_GE(sentences, 1);
+    EXPECT_LE(sentences, 2);
+    shown->Destroy();
   }
 }
 
