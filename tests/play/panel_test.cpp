@@ -1,0 +1,165 @@
+#include "model/game_data_manager.h"
+#include "platform/render/label.h"
+#include "platform/ui/progress_bar.h"
+#include "screens/level/main_layer_manager.h"
+#include "support/play_test.h"
+
+namespace orbly {
+namespace {
+
+constexpr Vec2 kStraightUp{0, 100};
+constexpr const char* kOneShotBoard = "- - - - 1 1 1";
+constexpr const char* kStoneBoard = "31 31 31 31 31 31 31 31 31 31 31";
+
+class PanelTest : public PlayTest {
+ protected:
+  static GameDataManager& data() { return *GameDataManager::Instance(); }
+  static MainLayerManager& panels() { return *FindComponents<MainLayerManager>().front(); }
+
+  bool Shows(std::string_view panel, float within = 15) {
+    return game().AdvanceUntil([&] { return GameDriver::FindShown(panel) != nullptr; }, within);
+  }
+  void Choose(std::string_view button) {
+    game().Advance(1);
+    ASSERT_TRUE(game().TapNamed(button)) << button;
+    game().Advance(1);
+  }
+  void Win() {
+    ShootAt(kStraightUp);
+    ASSERT_TRUE(Shows("PanelWin"));
+  }
+  static bool PlayButtonsShown() {
+    for (const char* button : {"PauseButton", "Exchange", "DaoJU"}) {
+      if (!GameDriver::FindShown(button)) return false;
+    }
+    return true;
+  }
+};
+
+TEST_F(PanelTest, PlayingAgainFromTheWinPanelBringsBackThePlayButtons) {
+  Start({.grid = kOneShotBoard});
+  ASSERT_TRUE(PlayButtonsShown());
+  Win();
+  EXPECT_FALSE(GameDriver::FindShown("PauseButton"));
+  EXPECT_FALSE(GameDriver::FindShown("Exchange"));
+  EXPECT_FALSE(GameDriver::FindShown("DaoJU"));
+
+  Choose("PanelWin/ButtonReplay");
+  WaitForTurn();
+  EXPECT_TRUE(PlayButtonsShown());
+  EXPECT_FALSE(Commondata.game_is_pause);
+}
+
+TEST_F(PanelTest, BoostersAreOfferedFromTheFifthLevelAndTheSwapFromTheFirst) {
+  const std::pair<int, bool> levels[] = {{1, false}, {4, false}, {5, true}};
+  for (const auto& [number, boosters] : levels) {
+    SCOPED_TRACE(number);
+    Launch({});
+    // The first levels have tutorials over the board; the buttons are there all the same.
+    Open({.grid = kStoneBoard, .number = number});
+    game().Advance(1.9f);
+    EXPECT_FALSE(GameDriver::FindShown("Exchange")) << "nothing but the pause button before 2 s";
+    game().Advance(0.2f);
+    EXPECT_TRUE(GameDriver::FindShown("Exchange"));
+    EXPECT_EQ(GameDriver::FindShown("DaoJU") != nullptr, boosters);
+  }
+}
+
+TEST_F(PanelTest, PlayResumesAFewTenthsOfASecondAfterThePauseCloses) {
+  Start({.grid = kStoneBoard});
+  ASSERT_TRUE(game().TapNamed("PauseButton"));
+  EXPECT_TRUE(Commondata.game_is_pause);
+  ASSERT_TRUE(GameDriver::FindShown("PanelPause"));
+  FireAt(kStraightUp);
+  EXPECT_FALSE(level().costCoin()) << "the board takes no touch under a panel";
+
+  ASSERT_TRUE(game().TapNamed("PanelPause/ButtonContinue"));
+  game().Advance(0.2f);
+  EXPECT_TRUE(Commondata.game_is_pause);
+  game().Advance(0.15f);
+  EXPECT_FALSE(Commondata.game_is_pause);
+  EXPECT_FALSE(GameDriver::FindShown("PanelPause"));
+}
+
+TEST_F(PanelTest, ARestartWithoutHeartsOffersOnlyTheWayBack) {
+  Start({.grid = kStoneBoard});
+  data().setHeartNumber(0);
+  ASSERT_TRUE(game().TapNamed("PauseButton"));
+  Choose("PanelPause/ButtonRestart");
+  EXPECT_TRUE(GameDriver::FindShown("PanelNoLife"));
+  EXPECT_FALSE(GameDriver::FindShown("PanelPause"));
+  EXPECT_TRUE(Commondata.game_is_pause);
+}
+
+TEST_F(PanelTest, TheLastLevelOffersNoNextOne) {
+  Start({.grid = kOneShotBoard, .number = G::GameMaxLevel});
+  Win();
+  EXPECT_FALSE(GameDriver::FindShown("PanelWin/ButtonNext"));
+  EXPECT_TRUE(GameDriver::FindShown("PanelWin/ButtonFinish"));
+  panels().LoadNextLevel();
+  EXPECT_EQ(Commondata.level_number, G::GameMaxLevel);
+}
+
+TEST_F(PanelTest, SharingOnADesktopCopiesTheScoreAndSaysSo) {
+  const auto toast = [] {
+    const SceneObject* bubble = GameDriver::FindShown("Toast/Bubble");
+    return bubble ? bubble->GetInChildren<Label>()->text : std::string();
+  };
+  Start({.grid = kOneShotBoard});
+  Win();
+  Choose("PanelWin/ButtonShare");
+  ASSERT_EQ(game().os().shares.size(), 1u);
+  EXPECT_EQ(game().os().shares[0].text, fmt::format("I got {} points in level 7,can you beat it.",
+                                                    static_cast<int>(Commondata.current_Fraction)));
+  EXPECT_EQ(game().os().shares[0].subject, "Orbly Pop");
+  EXPECT_EQ(toast(), "Copied to the clipboard");
+
+  game().Advance(5);
+  game().os().mobile = true;
+  Choose("PanelWin/ButtonShare");
+  EXPECT_EQ(game().os().shares.size(), 2u);
+  EXPECT_EQ(toast(), "") << "a phone's share sheet speaks for itself";
+}
+
+TEST_F(PanelTest, AMaximumScoreOfNothingShowsAnEmptyBar) {
+  Open({.grid = "1 x"});
+  game().Advance(1);
+  ASSERT_EQ(Commondata.max_Fraction, 0);
+  level().ChangeFraction(50);
+  const ProgressBar* bar = FindObject("ScoreBar")->FindChild("Bar")->Get<ProgressBar>();
+  EXPECT_EQ(bar->value(), 0);
+}
+
+TEST_F(PanelTest, TheChickGivesAShotNowAndThenForAStarButNeverForTapsOrWaiting) {
+  int gifts = 0;
+  for (std::uint64_t seed = 1; seed <= 6; ++seed) {
+    SCOPED_TRACE(seed);
+    Launch({.seed = seed});
+    Start({.grid = kStoneBoard});
+    const int shots = Commondata.current_bull_number;
+    for (int tap = 0; tap < 5; ++tap) {
+      game().Tap(*FindObject("Chick"));
+      game().Advance(6);
+    }
+    EXPECT_EQ(Commondata.current_bull_number, shots);
+
+    level().ChangeFraction(Commondata.max_Fraction / 3);
+    game().Advance(3);
+    const int chirps = game().audio().TimesPlayed("chick1") + game().audio().TimesPlayed("chick2");
+    EXPECT_EQ(Commondata.current_bull_number, shots + chirps);
+    gifts += chirps;
+  }
+  EXPECT_GT(gifts, 0);
+  EXPECT_LT(gifts, 6);
+}
+
+TEST_F(PanelTest, TheFrameRateShowsOnlyWhenASettingAsksForIt) {
+  for (const bool asked : {false, true}) {
+    Launch({.settings = asked ? R"({"show_fps": true})" : "{}"});
+    Start({.grid = kStoneBoard});
+    EXPECT_EQ(GameDriver::FindShown("FrameRate") != nullptr, asked);
+  }
+}
+
+}  // namespace
+}  // namespace orbly
