@@ -1,4 +1,3 @@
-#include "model/game_data_manager.h"
 #include "play/level_ending.h"
 #include "play/level_goal.h"
 #include "screens/level/sprite_animation.h"
@@ -12,23 +11,7 @@ constexpr Vec2 kStraightUp{0, 100};
 constexpr const char* kOneShotBoard = "- - - - 1 1 1";
 constexpr const char* kStoneBoard = "31 31 31 31 31 31 31 31 31 31 31";
 
-class LevelEndTest : public PlayTest {
- protected:
-  static GameDataManager& data() { return *GameDataManager::Instance(); }
-
-  bool Shows(std::string_view panel, float within = 15) {
-    return game().AdvanceUntil([&] { return GameDriver::FindShown(panel) != nullptr; }, within);
-  }
-  void Choose(std::string_view button) {
-    game().Advance(1);
-    ASSERT_TRUE(game().TapNamed(button));
-    game().Advance(1);
-  }
-  void Win() {
-    ShootAt(kStraightUp);
-    ASSERT_TRUE(Shows("PanelWin"));
-  }
-};
+using LevelEndTest = PlayTest;
 
 TEST_F(LevelEndTest, ClearingTheBoardWinsAndGivesTheHeartBack) {
   const std::pair<GameType, int> bonus_bubbles[] = {

@@ -1,4 +1,3 @@
-#include "model/game_data_manager.h"
 #include "platform/render/label.h"
 #include "platform/ui/progress_bar.h"
 #include "screens/level/main_layer_manager.h"
@@ -13,21 +12,8 @@ constexpr const char* kStoneBoard = "31 31 31 31 31 31 31 31 31 31 31";
 
 class PanelTest : public PlayTest {
  protected:
-  static GameDataManager& data() { return *GameDataManager::Instance(); }
   static MainLayerManager& panels() { return *FindComponents<MainLayerManager>().front(); }
 
-  bool Shows(std::string_view panel, float within = 15) {
-    return game().AdvanceUntil([&] { return GameDriver::FindShown(panel) != nullptr; }, within);
-  }
-  void Choose(std::string_view button) {
-    game().Advance(1);
-    ASSERT_TRUE(game().TapNamed(button)) << button;
-    game().Advance(1);
-  }
-  void Win() {
-    ShootAt(kStraightUp);
-    ASSERT_TRUE(Shows("PanelWin"));
-  }
   static bool PlayButtonsShown() {
     for (const char* button : {"PauseButton", "Exchange", "DaoJU"}) {
       if (!GameDriver::FindShown(button)) return false;

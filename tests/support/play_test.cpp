@@ -55,6 +55,21 @@ void PlayTest::LoadColor(BubbleKind color) {
   shooter->render()->sprite = level().getBubbleSprite(color);
 }
 
+bool PlayTest::Shows(std::string_view panel, float within) {
+  return game().AdvanceUntil([&] { return GameDriver::FindShown(panel) != nullptr; }, within);
+}
+
+void PlayTest::Choose(std::string_view button) {
+  game().Advance(1);
+  ASSERT_TRUE(game().TapNamed(button)) << button;
+  game().Advance(1);
+}
+
+void PlayTest::Win() {
+  ShootAt({0, 100});
+  ASSERT_TRUE(Shows("PanelWin"));
+}
+
 BubbleKind PlayTest::KindAt(Index cell) {
   const Bubble* const bubble = level().grid().Get(cell);
   return bubble ? bubble->type : BubbleKind::None;
