@@ -1,6 +1,8 @@
 #include "platform/render/label.h"
+#include "platform/scene/time.h"
 #include "platform/ui/progress_bar.h"
 #include "screens/hud/reward_progress.h"
+#include "screens/hud/shot_gifts.h"
 #include "screens/hud/time_show_control.h"
 #include "support/play_test.h"
 
@@ -103,6 +105,23 @@ TEST_F(HudTest, TheComboBarComesInAtTwoFromTheThirdLevelAndDrainsBeforeItLeaves)
   game().Advance(0.7f);
   EXPECT_EQ(ComboFill(), 0);
   EXPECT_TRUE(combo().moveOut());
+}
+
+TEST_F(HudTest, AShotCountBubbleGivesOrTakesThreeShotsAndSaysSoInAPopUp) {
+  const std::tuple<const char*, int, float> cases[] = {{"39", 11, 1}, {"40", 5, 0.8f}};
+  for (const auto& [kind, shots_left, popup_seconds] : cases) {
+    SCOPED_TRACE(kind);
+    Launch({});
+    Start({.shots = 10, .grid = fmt::format("31 31 31 31 31 {} 31 31 31 31 31", kind)});
+    FireAt({0, 100});
+    ASSERT_TRUE(game().AdvanceUntil([] { return !FindComponents<EditPopNumber>().empty(); }, 2));
+    EXPECT_EQ(Commondata.current_bull_number, shots_left);
+    const float shown_at = Time::Now();
+    ASSERT_TRUE(game().AdvanceUntil([] { return FindComponents<EditPopNumber>().empty(); }, 2));
+    EXPECT_NEAR(Time::Now() - shown_at, popup_seconds, 0.05f);
+    EXPECT_EQ(FindObject("ShootBallNumber")->Get<Label>()->text, std::to_string(shots_left));
+    EXPECT_NE(level().next(), nullptr);
+  }
 }
 
 }  // namespace
