@@ -1,6 +1,8 @@
 #include "platform/render/label.h"
+#include "platform/scene/resources.h"
 #include "platform/ui/progress_bar.h"
 #include "screens/level/main_layer_manager.h"
+#include "support/ads.h"
 #include "support/play_test.h"
 
 namespace orbly {
@@ -75,6 +77,62 @@ TEST_F(PanelTest, ARestartWithoutHeartsOffersOnlyTheWayBack) {
   EXPECT_TRUE(GameDriver::FindShown("PanelNoLife"));
   EXPECT_FALSE(GameDriver::FindShown("PanelPause"));
   EXPECT_TRUE(Commondata.game_is_pause);
+}
+
+TEST_F(PanelTest, TheBackKeyAsksBeforeQuittingAndSaysWhetherTheHeartIsLost) {
+  Start({.grid = kStoneBoard});
+  game().PressBack();
+  ASSERT_TRUE(GameDriver::FindShown("PanelQuit"));
+  EXPECT_TRUE(GameDriver::FindShown("PanelQuit/quit_prompt2"));
+  EXPECT_FALSE(GameDriver::FindShown("PanelQuit/quit_prompt"));
+  Choose("PanelQuit/ButtonStay");
+  game().Advance(0.5f);
+  ASSERT_FALSE(Commondata.game_is_pause);
+
+  ShootAt(kStraightUp);
+  game().PressBack();
+  EXPECT_TRUE(GameDriver::FindShown("PanelQuit/quit_prompt"));
+  EXPECT_FALSE(GameDriver::FindShown("PanelQuit/quit_prompt2"));
+  Choose("PanelQuit/ButtonQuit");
+  EXPECT_EQ(ActiveSceneName(), "MainMenuScene");
+}
+
+TEST_F(PanelTest, OnlyAWonLevelIsLeftThroughAnInterstitial) {
+  StartAds(game());
+  Start({.grid = kOneShotBoard});
+  ASSERT_TRUE(game().TapNamed("PauseButton"));
+  Choose("PanelPause/ButtonQuit");
+  Choose("PanelQuit/ButtonQuit");
+  EXPECT_FALSE(IsTestAdUp());
+  EXPECT_EQ(ActiveSceneName(), "MainMenuScene");
+
+  Start({.grid = kOneShotBoard});
+  Win();
+  Choose("PanelWin/ButtonNext");
+  ASSERT_TRUE(IsTestAdUp());
+  EXPECT_EQ(ActiveSceneName(), "MainPlayScene") << "the map waits for the advertisement";
+  ASSERT_TRUE(WatchTestAd(game()));
+  game().Step(2);
+  EXPECT_EQ(ActiveSceneName(), "MainMenuScene");
+  EXPECT_TRUE(Commondata.isNext);
+}
+
+TEST_F(PanelTest, LeavingALevelOpensTheChapterOfTheLevelAfterIt) {
+  const std::pair<int, const char*> cases[] = {{104, "MainMenuScene"},
+                                               {105, "MainMenuScene2"},
+                                               {407, "MainMenuScene4"},
+                                               {408, "MainMenuScene5"},
+                                               {G::GameMaxLevel, "MainMenuScene5"}};
+  for (const auto& [number, map] : cases) {
+    SCOPED_TRACE(number);
+    Launch({});
+    Start({.grid = kStoneBoard, .number = number});
+    ASSERT_TRUE(game().TapNamed("PauseButton"));
+    Choose("PanelPause/ButtonQuit");
+    Choose("PanelQuit/ButtonQuit");
+    EXPECT_EQ(ActiveSceneName(), map);
+    EXPECT_EQ(Commondata.IsCompleteLevel, number == G::GameMaxLevel);
+  }
 }
 
 TEST_F(PanelTest, TheLastLevelOffersNoNextOne) {
