@@ -1,5 +1,6 @@
 #include "platform/render/label.h"
 #include "platform/scene/resources.h"
+#include "platform/storage/prefs.h"
 #include "platform/ui/progress_bar.h"
 #include "screens/level/main_layer_manager.h"
 #include "support/ads.h"
@@ -67,6 +68,30 @@ TEST_F(PanelTest, PlayResumesAFewTenthsOfASecondAfterThePauseCloses) {
   game().Advance(0.15f);
   EXPECT_FALSE(Commondata.game_is_pause);
   EXPECT_FALSE(GameDriver::FindShown("PanelPause"));
+}
+
+TEST_F(PanelTest, TheSettingsSwitchTheMusicAndTheSoundAndKeepThem) {
+  Start({.grid = kStoneBoard});
+  ASSERT_TRUE(game().TapNamed("PauseButton"));
+  Choose("PanelPause/ButtonSettings");
+  const int tunes = game().audio().TimesPlayed("gamebgclip1");
+  Choose("PanelSettings/MusicButton");
+  EXPECT_EQ(Commondata.game_music, G::close);
+  EXPECT_EQ(Prefs::Get().GetInt(G::music_name), G::close);
+  Choose("PanelSettings/MusicButton");
+  EXPECT_EQ(Commondata.game_music, G::open);
+  EXPECT_EQ(game().audio().TimesPlayed("gamebgclip1"), tunes + 1);
+  EXPECT_EQ(FindObject("game_bg")->children().size(), 1u) << "the background is replaced, not stacked";
+
+  Choose("PanelSettings/SoundButton");
+  EXPECT_EQ(Commondata.game_sound, G::close);
+  EXPECT_EQ(Prefs::Get().GetInt(G::sound_name), G::close);
+  const int clicks = game().audio().TimesPlayed("btn_click");
+  ASSERT_GT(clicks, 0);
+  Choose("PanelSettings/ButtonContinue");
+  EXPECT_EQ(game().audio().TimesPlayed("btn_click"), clicks) << "no sound is heard once it is off";
+  game().Advance(0.5f);
+  EXPECT_FALSE(Commondata.game_is_pause);
 }
 
 TEST_F(PanelTest, ARestartWithoutHeartsOffersOnlyTheWayBack) {
