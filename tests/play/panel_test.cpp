@@ -160,6 +160,58 @@ TEST_F(PanelTest, LeavingALevelOpensTheChapterOfTheLevelAfterIt) {
   }
 }
 
+TEST_F(PanelTest, ABoosterIsBoughtForTwentyCoinsAndLoadedOnlyWhenAskedFor) {
+  Start({.grid = kStoneBoard});
+  data().setCoinCountNumber(19);
+  ASSERT_TRUE(game().TapNamed("ButtonColor"));
+  ASSERT_TRUE(Shows("PanelColor", 1));
+  EXPECT_FALSE(GameDriver::FindShown("PanelColor/ButtonColorBuy"));
+  Choose("PanelColor/ButtonColorNo");
+  EXPECT_FALSE(GameDriver::FindShown("PanelColor"));
+  EXPECT_EQ(data().getCoinCountNumber(), 19);
+  EXPECT_EQ(data().getNumClourBull(), 0);
+
+  data().setCoinCountNumber(20);
+  const BubbleKind color = level().shooter()->type;
+  ASSERT_TRUE(game().TapNamed("ButtonClean"));
+  Choose("PanelClean/ButtonCleanBuy");
+  EXPECT_EQ(data().getCoinCountNumber(), 0);
+  EXPECT_EQ(data().getNumCleanBull(), 1);
+  EXPECT_EQ(level().shooter()->type, color);
+  game().Advance(0.5f);
+  ASSERT_TRUE(game().TapNamed("ButtonClean"));
+  EXPECT_EQ(level().shooter()->type, BubbleKind::CleanBooster);
+}
+
+TEST_F(PanelTest, MoreShotsThatCannotBePaidForLoseTheLevel) {
+  Start({.shots = 1, .grid = kStoneBoard});
+  data().setCoinCountNumber(49);
+  ShootAt(kStraightUp);
+  ASSERT_TRUE(Shows("PanelMoreShots"));
+  Choose("PanelMoreShots/BuyBubbleOk/ButtonBuy");
+  EXPECT_TRUE(GameDriver::FindShown("PanelNoCoin"));
+  EXPECT_FALSE(GameDriver::FindShown("PanelMoreShots"));
+  EXPECT_FALSE(GameDriver::FindShown("PanelLose"));
+  EXPECT_TRUE(Shows("PanelLose", 1.5f));
+  game().Advance(0.5f);
+  EXPECT_FALSE(GameDriver::FindShown("PanelNoCoin"));
+  EXPECT_EQ(data().getCoinCountNumber(), 49);
+}
+
+TEST_F(PanelTest, AWatchedAdvertisementGivesABoosterForNothing) {
+  StartAds(game());
+  Start({.grid = kStoneBoard});
+  const int coins = data().getCoinCountNumber();
+  ASSERT_TRUE(game().TapNamed("ButtonClean"));
+  Choose("PanelClean/ButtonCleanFree");
+  ASSERT_TRUE(WatchTestAd(game()));
+  game().Advance(0.5f);
+  EXPECT_EQ(data().getNumCleanBull(), 1);
+  EXPECT_EQ(data().getCoinCountNumber(), coins);
+  EXPECT_FALSE(GameDriver::FindShown("PanelClean"));
+  EXPECT_FALSE(Commondata.game_is_pause);
+}
+
 TEST_F(PanelTest, TheLastLevelOffersNoNextOne) {
   Start({.grid = kOneShotBoard, .number = G::GameMaxLevel});
   Win();
