@@ -212,6 +212,21 @@ TEST_F(PanelTest, AWatchedAdvertisementGivesABoosterForNothing) {
   EXPECT_FALSE(Commondata.game_is_pause);
 }
 
+TEST_F(PanelTest, ARetryForAnAdvertisementBringsAFreeBoosterWithItsFirstShooter) {
+  StartAds(game());
+  Commondata.isAdsShowed = true;
+  Start({.shots = 1, .grid = kStoneBoard});
+  ShootAt(kStraightUp);
+  Choose("PanelMoreShots/ButtonClose");
+  ASSERT_TRUE(Shows("PanelLose"));
+  Choose("PanelLose/ButtonVideo");
+  ASSERT_TRUE(WatchTestAd(game()));
+  WaitForTurn();
+  EXPECT_FALSE(GameDriver::FindShown("PanelLose"));
+  EXPECT_EQ(level().shooter()->type, BubbleKind::CleanBooster);
+  EXPECT_EQ(data().getNumCleanBull(), 1);
+}
+
 TEST_F(PanelTest, TheLastLevelOffersNoNextOne) {
   Start({.grid = kOneShotBoard, .number = G::GameMaxLevel});
   Win();
