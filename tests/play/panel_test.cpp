@@ -257,6 +257,22 @@ TEST_F(PanelTest, SharingOnADesktopCopiesTheScoreAndSaysSo) {
   EXPECT_EQ(toast(), "") << "a phone's share sheet speaks for itself";
 }
 
+TEST_F(PanelTest, FriendsAreInvitedWithTheStoreLinkAndTheStageReached) {
+  Launch({.settings = R"({"links.store_web_prefix": "https://store.example/app?id="})"});
+  Start({.grid = kStoneBoard});
+  data().setLevelNumber(11);
+  ASSERT_TRUE(game().TapNamed("PauseButton"));
+  Choose("PanelPause/ButtonSettings");
+  Choose("PanelSettings/ButtonFriends");
+  Choose("PanelFriends/ButtonInvite");
+  ASSERT_EQ(game().os().shares.size(), 1u);
+  EXPECT_EQ(game().os().shares[0].subject, "Share");
+  EXPECT_EQ(
+      game().os().shares[0].text,
+      "I found a Cool Bubble Game,the link is https://store.example/app?id=games.orbly.pop, I was on 12 "
+      "Stage. Wish play with you.Come join me!");
+}
+
 TEST_F(PanelTest, AMaximumScoreOfNothingShowsAnEmptyBar) {
   Open({.grid = "1 x"});
   game().Advance(1);
