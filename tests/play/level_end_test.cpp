@@ -32,6 +32,20 @@ TEST_F(LevelEndTest, ClearingTheBoardWinsAndGivesTheHeartBack) {
   }
 }
 
+TEST_F(LevelEndTest, ARoundBoardIsWonOnceItsCoreIsLeftAlone) {
+  const std::pair<GameType, const char*> cores[] = {{GameType::kRotatingMonster, "53"},
+                                                    {GameType::kEnergyCore, "50"}};
+  for (const auto& [type, core] : cores) {
+    SCOPED_TRACE(core);
+    Launch({});
+    Start({.type = type, .grid = fmt::format("-\n-\n-\n-\n- - - 1 1 {}", core)});
+    LoadColor(BubbleKind::Color1);
+    ShootAtCell({4, 3});
+    EXPECT_TRUE(Shows("PanelWin"));
+    EXPECT_GE(game().audio().TimesPlayed("dropMonster"), 1);
+  }
+}
+
 TEST_F(LevelEndTest, ClearingEnoughOfTheTopWinsAndDropsTheRestForPoints) {
   Start({.type = GameType::kTopClearing, .target = 3, .grid = "31 31 31 31 1 1 1 31 31 31 31"});
   EXPECT_EQ(Commondata.max_Fraction, 11 * 300);
