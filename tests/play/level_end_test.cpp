@@ -1,3 +1,4 @@
+#include "platform/scene/resources.h"
 #include "play/level_ending.h"
 #include "play/level_goal.h"
 #include "screens/level/sprite_animation.h"
@@ -190,6 +191,8 @@ TEST_F(LevelEndTest, ALevelThatCannotLoadStopsAtAPanel) {
   FireAt(kStraightUp);
   EXPECT_TRUE(Commondata.game_is_pause);
   EXPECT_EQ(data().getHeartNumber(), 5);
+  ASSERT_TRUE(game().TapNamed("PanelLoadFailure/ButtonMap"));
+  EXPECT_TRUE(game().AdvanceUntil([] { return ActiveSceneName() == "MainMenuScene"; }, 5));
 }
 
 TEST_F(LevelEndTest, SwitchingTheMusicOnAgainKeepsOneBackground) {
