@@ -202,6 +202,19 @@ TEST_F(LevelEndTest, SwitchingTheMusicOnAgainKeepsOneBackground) {
   EXPECT_EQ(FindObject("game_bg")->children().size(), 1u);
 }
 
+TEST_F(LevelEndTest, TheMaximumScoreIsPricedPerBubbleByLevelAndMode) {
+  const std::string forty =
+      "31 31 31 31 31 31 31 31 31 31 31\n31 31 31 31 31 31 31 31 31 31\n"
+      "31 31 31 31 31 31 31 31 31 31 31\n31 31 31 31 31 31 31 31";
+  const std::tuple<int, GameType, float> cases[] = {
+      {9, GameType::kTimed, 12000}, {10, GameType::kTimed, 20000}, {10, GameType::kTopClearing, 14000}};
+  for (const auto& [number, type, most] : cases) {
+    Launch({});
+    Open({.type = type, .grid = forty, .number = number});
+    EXPECT_EQ(Commondata.max_Fraction, most) << number;
+  }
+}
+
 TEST(LevelResult, StarsComeAtExactThirds) {
   const std::pair<float, int> cases[] = {{99, 0}, {100, 1}, {199, 1}, {200, 2}, {299, 2}, {300, 3}};
   for (const auto& [score, stars] : cases) EXPECT_EQ(StarsFor(score, 300), stars) << score;
