@@ -57,5 +57,35 @@ TEST_F(GameTypeTest, EachSpecialGameTypeIsWonByFreeingItsTargetAndLostByRunningO
   }
 }
 
+TEST_F(GameTypeTest, ARescueOnEitherSubBoardIsWonByDroppingItsFriendAndLostWithout) {
+  const struct {
+    BoardVariant variant;
+    std::string grid, sub_grid;
+  } levels[] = {
+      // The shot lands below the hub and drops the middle friend that hung on what it pops.
+      {BoardVariant::kRotating, "31 31 31 31 31 31 31 31 31 31 31\n\n\n\n\n\n\n\n-  -  -  -  - 80\n",
+       "\n\n\n\n-  -  -  - 31 15\n"
+       "  -  -  -  -  -  1  1\n"
+       "-  -  -  -  -  -  58 58\n"
+       "  -  -  -  -  -  -  55\n"},
+      // The shot pops the box's root cell, and the box falls with its chick.
+      {BoardVariant::kHangingBox, "31 31 31 82 31 31 31 84 31 31 31\n\n\n\n-  -  -  -  - 80\n",
+       "-  -  -  -  1  1 51\n"},
+  };
+  for (const auto& [variant, grid, sub_grid] : levels) {
+    for (const bool wins : {true, false}) {
+      SCOPED_TRACE(fmt::format("variant {}, {}", static_cast<int>(variant), wins ? "won" : "lost"));
+      Launch({});
+      Start({.shots = 1, .target = 1, .grid = grid, .variant = variant, .sub_grid = sub_grid});
+      game().Advance(1);
+      LoadColor(wins ? Color1 : Color2);
+      FireAt(kStraightUp);
+      EXPECT_TRUE(game().AdvanceUntil(
+          [&] { return GameDriver::FindShown(wins ? "PanelWin" : "PanelMoreShots") != nullptr; }, 20));
+      EXPECT_EQ(level().Target_current_number(), wins ? 1 : 0);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace orbly

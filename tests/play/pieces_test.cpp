@@ -22,16 +22,16 @@ TEST_F(PiecesTest, APlankPopsTheBubbleThatTouchesItAndEmptiesOnlyThatBubblesCell
   };
 
   // A loose bubble that still carries the cell of the one that stands there now.
-  Bubble& loose = level().GetOneBubbleAtPosition(board.CellPosition({1, 7}), Color2);
-  loose.SetGrid(1, 7);
-  touch(loose);
+  const Ref<Bubble> loose = level().GetOneBubbleAtPosition(board.CellPosition({1, 7}), Color2);
+  loose->SetGrid(1, 7);
+  touch(*loose);
   EXPECT_EQ(KindAt({1, 7}), Color2);
 
   touch(*board.At({1, 4}));
   EXPECT_EQ(KindAt({1, 4}), None);
   game().Advance(1);
   EXPECT_EQ(KindAt({1, 7}), Color2);
-  EXPECT_FALSE(IsAlive(&loose));
+  EXPECT_EQ(loose, nullptr) << "it has popped";
 }
 
 TEST_F(PiecesTest, ACloudTriggeredTwiceUncoversItsBubbleOnce) {
