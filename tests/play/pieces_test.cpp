@@ -2,6 +2,10 @@
 #include "pieces/reflectors.h"
 #include "platform/physics/collider_2d.h"
 #include "play/main_board.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
 #include "support/play_test.h"
 
 namespace orbly {
@@ -11,6 +15,52 @@ using enum BubbleKind;
 using PiecesTest = PlayTest;
 
 const std::string kHoldingRow = "31 31 31 31 31 31 31 31 31 31 31\n";
+
+/// Holds a piece in (4, 5) from the cell up-right of it, or up-left of it.
+const std::string kHeldFromTheRight = kHoldingRow +
+                                      "  -  -  -  -  - 31  -  -  -  -\n"
+                                      "-  -  -  -  -  - 31  -  -  -  -\n"
+                                      "  -  -  -  -  - 31  -  -  -  -\n";
+const std::string kHeldFromTheLeft = kHoldingRow +
+                                     "  -  -  -  - 31  -  -  -  -  -\n"
+                                     "-  -  -  - 31  -  -  -  -  -  -\n"
+                                     "  -  -  -  - 31  -  -  -  -  -\n";
+
+Vec2 Heading() {
+  const ShotSteering& steering = BubbleManager::Find()->steering();
+  return {steering._dx, steering._dy};
+}
+
+float Degrees(Vec2 direction) {
+  return glm::degrees(std::atan2(direction.y, direction.x));
+}
+
+TEST_F(PiecesTest, AReflectorMirrorsTheShotAlongTheLineThatItsPictureDraws) {
+  const struct {
+    int code;
+    float degrees;  ///< The line along which the piece lies, from its cell.
+    const std::string& board;
+    float length;  ///< How far along it the shot is aimed.
+  } reflectors[] = {
+      {69, 120, kHeldFromTheLeft, G::radius}, {71, 60, kHeldFromTheRight, G::radius},
+      {47, 0, kHeldFromTheLeft, 48},          {206, 180, kHeldFromTheRight, 48},
+      {207, 120, kHeldFromTheRight, 48},      {208, 60, kHeldFromTheLeft, 48},
+  };
+  for (const auto& [code, degrees, board, length] : reflectors) {
+    SCOPED_TRACE(code);
+    Launch({});
+    Start({.grid = board + fmt::format("-  -  -  -  - {}\n", code)});
+    const float line = glm::radians(degrees);
+    const Vec3 aim = level().board().CellPosition({4, 5}) + length * Vec3(std::cos(line), std::sin(line), 0);
+    LoadColor(Color1);
+    FireAt(Vec2(aim));
+    const Vec2 incoming = Heading();
+    ASSERT_TRUE(game().AdvanceUntil([&] { return Heading() != incoming; }, 3));
+    const Vec2 normal(-std::sin(line), std::cos(line));
+    const Vec2 promised = glm::reflect(incoming, normal);
+    EXPECT_NEAR(Degrees(Heading()), Degrees(promised), 6) << "from " << Degrees(incoming);
+  }
+}
 
 TEST_F(PiecesTest, APlankPopsTheBubbleThatTouchesItAndEmptiesOnlyThatBubblesCell) {
   Start({.grid = kHoldingRow + " -  -  - 47  1  -  -  2  -  -\n"});
