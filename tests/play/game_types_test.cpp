@@ -57,6 +57,25 @@ TEST_F(GameTypeTest, EachSpecialGameTypeIsWonByFreeingItsTargetAndLostByRunningO
   }
 }
 
+TEST_F(GameTypeTest, AFreedMonsterThatFallsStraightOntoABubbleRollsOffItIntoTheCountingZone) {
+  for (const BubbleKind monster : {SmallMonster, TigerMonster, DragonMonster}) {
+    SCOPED_TRACE(Code(monster));
+    Launch({});
+    // Two rows below the monster, a solid bubble that stays.
+    Start({.type = GameType::kTigerDrop,
+           .target = 1,
+           .grid = fmt::format("31 31 31 31 31 31 31 31 31 31 31\n"
+                               "  31 31 31 31 31 31 31 31 31 31\n"
+                               "31  -  -  -  - {}  -  -  -  - 31\n"
+                               "  31 31 31 101 101 31 31 31 31 31\n"
+                               "-  -  -  -  -  102 31 31 31 31 31\n",
+                               Code(monster))});
+    LoadColor(Color1);
+    ShootAtCell({4, 4});
+    EXPECT_TRUE(game().AdvanceUntil([] { return level().Target_current_number() == 1; }, 10));
+  }
+}
+
 TEST_F(GameTypeTest, ARescueOnEitherSubBoardIsWonByDroppingItsFriendAndLostWithout) {
   const struct {
     BoardVariant variant;
