@@ -28,16 +28,15 @@ struct Table {
   std::vector<Shot> shots;
   std::string after;
   std::vector<On> boards = {On::kMain, On::kWheel, On::kBox};
-  /// The boards that end otherwise than `after`, and how.
+  /// The boards that end otherwise than `after`, and how; `kFallen` for a sub-board that falls as a whole.
   std::vector<std::pair<On, std::string>> after_on = {};
-  /// The sub-board falls as a whole.
-  bool sub_board_falls = false;
 };
 
 /// Wheels keep their rules' rows below the hub's row.
 constexpr int kWheelRows = 4;
 constexpr Index kHubCell{0, 5};
 const std::string kHoldingRow = "31 31 31 31 31 31 31 31 31 31 31\n";
+const std::string kFallen = "fallen";
 
 std::string OnWheel(std::string_view board) {
   return Lowered(WithCell(board, kHubCell, std::to_string(Code(Hub))), kWheelRows);
@@ -86,10 +85,10 @@ class BoardTableTest : public PlayTest, public testing::WithParamInterface<Case>
   }
 
   static std::string Expected(std::string_view after) {
-    if (GetParam().board != On::kMain && GetParam().table->sub_board_falls) return Redrawn("");
     for (const auto& [board, other_after] : GetParam().table->after_on) {
       if (board == GetParam().board) after = other_after;
     }
+    if (after == kFallen) return Redrawn("");
     return Redrawn(GetParam().board == On::kWheel ? OnWheel(after) : std::string(after));
   }
 };
@@ -163,14 +162,25 @@ const Table kTables[] = {
      .shots = {{Color1, {2, 5}}},
      .after = "31 31 31 31 31  -  - 31 31 31 31\n",
      .boards = {On::kMain, On::kBox},
-     .sub_board_falls = true},
+     .after_on = {{On::kBox, kFallen}}},
     {.rule = "a wheel falls as a whole once its hub has lost its last neighbour",
      .before = "-  -  -  -  1  -  -  -  -  -  -\n"
                "  -  -  -  -  1  -  -  -  -  -\n",
      .shots = {{Color1, {2, 5}}},
      .after = "",
      .boards = {On::kWheel},
-     .sub_board_falls = true},
+     .after_on = {{On::kWheel, kFallen}}},
+    {.rule = "a blast passes over a wheel's hub, and what hung on it beside falls; it takes a box's root "
+             "cell and the box",
+     .before = kHoldingRow + "  -  -  - 31 34  -  -  -  -  -\n",
+     .shots = {{Color1, {2, 5}}},
+     .after = "31 31 31 31  -  - 31 31 31 31 31\n",
+     .after_on = {{On::kWheel, " -  -  -  -  -  - 31 31 31 31 31\n"}, {On::kBox, kFallen}}},
+    {.rule = "a line reward clears the row where it lands",
+     .before = kHoldingRow + "  31 -  -  -  1  2  -  -  - 31\n"
+                             "3  3  -  -  -  -  -  -  -  4  4\n",
+     .shots = {{LineReward, {2, 5}}},
+     .after = kHoldingRow + "  31 -  -  -  1  2  -  -  - 31\n"},
     {.rule = "the first add-ball bubble beside the shot fills its empty neighbours; on a sub-board every one",
      .before = kHoldingRow + "  -  -  -  - 36 36  -  -  -  -\n",
      .shots = {{Color2, {2, 5}}},
