@@ -1,4 +1,5 @@
 #include "pieces/clouds.h"
+#include "pieces/launchers.h"
 #include "pieces/reflectors.h"
 #include "platform/physics/collider_2d.h"
 #include "play/main_board.h"
@@ -110,6 +111,26 @@ TEST_F(PiecesTest, ACloudWhoseTargetGoesWhileItHopsEndsQuietly) {
   EXPECT_EQ(KindAt({1, 3}), Color3);
   EXPECT_EQ(KindAt({1, 4}), None);
   EXPECT_EQ(cloud, nullptr) << "the cloud blows away with its bubble";
+}
+
+TEST_F(PiecesTest, ALauncherGiftWhoseBubbleGoesOnTheWayEndsQuietly) {
+  for (const int launcher_code : {98, 210}) {
+    SCOPED_TRACE(launcher_code);
+    Launch({});
+    Start({.grid = kHoldingRow + " -  -  - 98  -  -  -  -  - 210\n"
+                                 "-  -  - 97 99  -  -  -  -  -  -\n"
+                                 "  -  -  -  -  1  -  -  -  -  -\n"});
+    MainBoard& board = level().board();
+    const Index launcher_cell = launcher_code == 98 ? Index{1, 3} : Index{1, 9};
+    auto& launcher = *board.At(launcher_cell)->object().Get<Launcher>();
+    for (int step = 0; step < 4; ++step) launcher.Step();
+    const BubbleKind gift = launcher_code == 98 ? Bomb : Splash;
+    ASSERT_EQ(KindAt({3, 4}), gift) << "the only colour bubble takes the gift's kind at once";
+    board.Erase({3, 4});
+    game().Advance(2);
+    EXPECT_EQ(KindAt({3, 4}), None);
+    for (const Index cell : board.grid().OccupiedCells()) EXPECT_NE(board.KindAt(cell), gift);
+  }
 }
 
 }  // namespace
