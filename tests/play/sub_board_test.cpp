@@ -1,3 +1,4 @@
+#include "boards/move_rotate_control.h"
 #include "play/main_board.h"
 #include "play/shooter_queue.h"
 #include "support/board_text.h"
@@ -125,6 +126,27 @@ TEST_F(SubBoardTest, TheBoxHangsStillBelowItsHingesAndSwingsUnderTheLastOneWitho
   const Vec3 settled = root();
   game().Advance(1);
   EXPECT_LT(glm::distance(root(), settled), 1.f);
+}
+
+TEST_F(SubBoardTest, AWheelsRimGrowsToTakeInAShotThatLandsBeyondIt) {
+  Start({.grid = kWheelLevel,
+         .variant = BoardVariant::kRotating,
+         .sub_grid = "\n\n\n - - 2 3 4 1 2 - - -\n- - 1 3 4 15 1 2 3 - -\n - - 1 2 3 4 3 - - -\n"});
+  auto* wheel = dynamic_cast<MoveRotateControl*>(Lowest());
+  ASSERT_NE(wheel, nullptr);
+  const auto rim_holds_every_bubble = [&] {
+    const float rim = wheel->frame->LocalScale().x * MoveRotateControl::kFrameRadius;
+    const Vec3 hub = wheel->CellPosition(kCenterCell);
+    for (const Index cell : wheel->grid().OccupiedCells()) {
+      if (glm::distance(hub, wheel->CellPosition(cell)) >= rim) return false;
+    }
+    return true;
+  };
+  ASSERT_TRUE(rim_holds_every_bubble());
+  LoadColor(Color4);
+  ShootAt({-150, 0});
+  game().Advance(1);
+  EXPECT_TRUE(rim_holds_every_bubble());
 }
 
 TEST_F(SubBoardTest, BubblesMadeOnABoardThatTurnsStandOnTheirCellsAndTurnWithIt) {
