@@ -63,6 +63,50 @@ TEST_F(PiecesTest, AReflectorMirrorsTheShotAlongTheLineThatItsPictureDraws) {
   }
 }
 
+TEST_F(PiecesTest, AnEnergyTrackCatchesTheShotAtItsLowerCellAndThrowsItUpItsOwnWay) {
+  const struct {
+    std::string board;
+    Index mouth;
+    float throw_x;
+  } tracks[] = {
+      {kHoldingRow + "  -  -  - 31 31  -  -  -  -  -\n"
+                     "-  -  -  -  73 -  -  -  -  -  -\n"
+                     "  -  -  - 74  -  -  -  -  -  -\n"
+                     "-  -  -  -  75 -  -  -  -  -  -\n",
+       {4, 4},
+       0.5f},
+      {kHoldingRow + "  -  -  -  -  - 31 31  -  -  -\n"
+                     "-  -  -  -  -  - 76  -  -  -  -\n"
+                     "  -  -  -  -  -  - 77  -  -  -\n"
+                     "-  -  -  -  -  - 78  -  -  -  -\n",
+       {4, 6},
+       -0.5f},
+  };
+  for (const auto& [board, mouth, throw_x] : tracks) {
+    SCOPED_TRACE(throw_x);
+    Launch({});
+    Start({.grid = board});
+    LoadColor(Color1);
+    FireAt(Vec2(level().board().CellPosition(mouth)));
+    EXPECT_TRUE(game().AdvanceUntil([&] { return Heading() == Vec2(throw_x, 0.7f); }, 3));
+  }
+}
+
+TEST_F(PiecesTest, ALaserBeamDestroysTheShotEndsTheStreakAndLoadsTheNextShot) {
+  Start({.grid = kHoldingRow + "  -  - 31  -  -  - 31  -  -  -\n"
+                               "-  -  - 31  -  -  - 31  -  -  -\n"
+                               "  -  - 91  -  -  - 92  -  -  -\n"});
+  const int bubbles = level().grid().Count();
+  const int shots = Commondata.current_bull_number;
+  Commondata.Combo_number = 2;
+  LoadColor(Color1);
+  ShootAt({0, 100});
+  EXPECT_EQ(level().grid().Count(), bubbles) << "the shot lands nowhere";
+  EXPECT_EQ(Commondata.Combo_number, 0);
+  EXPECT_EQ(Commondata.current_bull_number, shots - 1) << "the lost shot counts once";
+  EXPECT_NE(level().shooter(), nullptr);
+}
+
 TEST_F(PiecesTest, APlankPopsTheBubbleThatTouchesItAndEmptiesOnlyThatBubblesCell) {
   Start({.grid = kHoldingRow + " -  -  - 47  1  -  -  2  -  -\n"});
   MainBoard& board = level().board();
