@@ -75,4 +75,16 @@ BubbleKind PlayTest::KindAt(Index cell) {
   return bubble ? bubble->type : BubbleKind::None;
 }
 
+void PlayTest::ExpectBubblesOnTheirCells(const Board& board) {
+  for (const Index cell : board.grid().OccupiedCells()) {
+    const Bubble& bubble = *board.At(cell);
+    EXPECT_EQ(bubble.cell(), cell) << Code(bubble.type);
+    // A core piece stands where its board puts it, beside its cell's centre.
+    if (IsCore(bubble.type)) continue;
+    const Vec3 offset = bubble.position() - board.CellPosition(cell);
+    EXPECT_LT(glm::length(Vec2(offset)), 1.f) << Code(bubble.type) << " at " << offset.x << ", " << offset.y
+                                              << " in " << cell.row << ", " << cell.col;
+  }
+}
+
 }  // namespace orbly

@@ -51,6 +51,8 @@ class PlayTest : public GameTest {
   static GameDataManager& data() { return *GameDataManager::Instance(); }
   /// `None` for an empty cell of the main board.
   static BubbleKind KindAt(Index cell);
+  /// Every bubble of `board` knows its cell and stands on it, however the board has turned or swung.
+  static void ExpectBubblesOnTheirCells(const Board& board);
 };
 
 }  // namespace orbly
