@@ -1,8 +1,10 @@
+#include <fmt/core.h>
 #include <CLI/CLI.hpp>
 #include <charconv>
 #include <iostream>
 
 #include "playtest/levels_command.h"
+#include "playtest/tour.h"
 
 namespace orbly {
 namespace {
@@ -20,6 +22,18 @@ bool ParseRange(const std::string& text, LevelsCommand& command) {
   if (dash == std::string::npos) return number(whole, command.first) && number(whole, command.last);
   return number(whole.substr(0, dash), command.first) && number(whole.substr(dash + 1), command.last) &&
          command.first <= command.last;
+}
+
+bool ParseSize(const std::string& text, Vec2& size) {
+  int width = 0;
+  int height = 0;
+  const char* const end = text.data() + text.size();
+  const auto [after_width, width_error] = std::from_chars(text.data(), end, width);
+  if (width_error != std::errc() || after_width == end || *after_width != 'x') return false;
+  const auto [after_height, height_error] = std::from_chars(after_width + 1, end, height);
+  if (height_error != std::errc() || after_height != end || width < 1 || height < 1) return false;
+  size = {width, height};
+  return true;
 }
 
 void AddBotOptions(CLI::App& app, BotStyle& style) {
@@ -50,7 +64,21 @@ int Main(int argc, char** argv) {
       ->check(CLI::PositiveNumber);
   AddBotOptions(levels_app, levels.style);
 
+  std::string tour_folder;
+  std::string size_text = fmt::format("{}x{}", kDesignWidth, kDesignHeight);
+  CLI::App& tour_app = *app.add_subcommand("tour", "Take a picture of every screen and panel");
+  tour_app.add_option("folder", tour_folder, "Where the pictures go")->required();
+  tour_app.add_option("--size", size_text, "The screen, in pixels")->type_name("WxH");
+
   CLI11_PARSE(app, argc, argv);
+  if (tour_app) {
+    Vec2 size;
+    if (!ParseSize(size_text, size)) {
+      std::cerr << kProgram << ": the size is given as WxH, such as 480x800\n";
+      return 2;
+    }
+    return RunTour(tour_folder, size, std::cout) ? 0 : 1;
+  }
   if (levels_app) {
     if (!ParseRange(range, levels)) {
       std::cerr << kProgram << ": the levels are given as A-B, with 1 <= A <= B\n";
