@@ -16,6 +16,8 @@ constexpr float kNeighbourReach = kDiameter * 1.2f;
 // A shot lower than this has left the board for good.
 constexpr float kLostBelowY = -310;
 constexpr int kLongestFlight = 500;
+// The energy field of the energy core level turns shots back lower than the board's top.
+constexpr float kEnergyFieldTop = 340;
 constexpr float kBackOffStep = 2;
 constexpr float kAngleStep = 0.25f;
 // The spread of a careful player's aim, when the bot's own has none.
@@ -214,10 +216,11 @@ std::optional<Landing> TraceShot(const Sight& sight, float degrees) {
   Vec2 point = sight.launch_point;
   Vec2 direction = DirectionOf(degrees);
   const float ceiling = sight.walls.top() - G::radius;
+  const float turning_back = sight.type == GameType::kEnergyCore ? kEnergyFieldTop : sight.walls.top();
   for (int step = 0; step < kLongestFlight; ++step) {
     const Vec2 from = point;
     if (StepBetweenWalls(sight.walls, point, direction)) ++landing.bounces;
-    if (sight.Round() && point.y > sight.walls.top()) direction.y = -std::abs(direction.y);
+    if (sight.Round() && point.y > turning_back) direction.y = -std::abs(direction.y);
     if (point.y < kLostBelowY) return std::nullopt;
     if (!sight.Round() && point.y > ceiling) {
       point.y = ceiling;
