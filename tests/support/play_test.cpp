@@ -1,8 +1,6 @@
 #include "support/play_test.h"
 
-#include "driver/memory_level.h"
 #include "platform/render/sprite_renderer.h"
-#include "platform/scene/resources.h"
 #include "play/board_scroll.h"
 #include "play/main_board.h"
 #include "play/shooter_queue.h"
@@ -10,11 +8,7 @@
 namespace orbly {
 
 void PlayTest::Open(const TestLevel& level) {
-  Resources::Get().SetTextFolder("");
-  AddMemoryLevel(level.number,
-                 {level.type, level.shots, level.target, level.grid, level.variant, level.sub_grid});
-  Commondata.level_number = level.number;
-  game().Open("MainPlayScene");
+  OpenMemoryLevel(game(), level);
 }
 
 void PlayTest::Start(const TestLevel& level) {

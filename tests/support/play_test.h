@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "driver/memory_level.h"
 #include "model/commondata.h"
 #include "play/bubble_manager.h"
 #include "support/game_test.h"
@@ -10,15 +11,7 @@
 namespace orbly {
 
 /// A level that exists only in a test's memory.
-struct TestLevel {
-  GameType type = GameType::kRescue;
-  int shots = 20;
-  int target = 9;
-  std::string grid;
-  BoardVariant variant = BoardVariant::kPlain;
-  std::string sub_grid;
-  int number = 7;  ///< One that has no tutorial.
-};
+using TestLevel = MemoryLevel;
 
 /// A test that plays small levels in the real play scene, by touches.
 class PlayTest : public GameTest {

@@ -14,11 +14,9 @@ namespace {
 
 using enum GameType;
 
-// Boards that show off each game type, the level number whose scenery they are shown in, and the shots
-// taken before the picture, as many as leave the level undecided.
+// Boards that show off each game type, each on a level whose scenery suits it, and the shots taken before
+// the picture, as many as leave the level undecided.
 struct Showcase {
-  GameType type;
-  int level;
   MemoryLevel board;
   int shots = 2;
 };
@@ -35,75 +33,71 @@ constexpr const char* kRound = R"(- - - 5 6 1 6 5 - - -
 )";
 
 const Showcase kShowcases[] = {
-    {kTimed,
-     7,
-     {kTimed, 20, 90,
-      "1 1 3 3 2 2 2 3 3 1 1\n 1 5 3 6 2 2 6 3 5 1\n5 5 6 6 4 4 4 6 6 5 5\n 2 6 6 4 1 1 4 6 6 2\n"
-      "2 2 3 4 1 37 1 4 3 2 2\n 3 3 5 1 2 2 1 5 3 3\n- 3 5 5 2 46 2 5 5 3 -\n - 4 4 6 6 6 6 4 4 -\n"
-      "- - 4 - 6 - 6 - 4 - -\n"}},
-    {kTopClearing,
-     35,
-     {kTopClearing, 26, 8,
-      "1 1 2 2 31 3 31 2 2 1 1\n 1 4 2 3 3 3 3 2 4 1\n4 4 5 5 3 34 3 5 5 4 4\n 6 5 5 2 2 2 2 5 5 6\n"
-      "6 6 1 1 2 4 2 1 1 6 6\n - 3 1 4 4 4 4 1 3 -\n- 3 3 - 5 5 5 - 3 3 -\n - - - 5 6 6 5 - - -\n"}},
-    {kRescue,
-     45,
-     {kRescue, 24, 3,
-      "3 3 4 4 1 1 1 4 4 3 3\n 3 51 4 2 2 2 2 4 51 3\n5 5 2 2 6 6 6 2 2 5 5\n 5 1 1 6 51 6 6 1 1 5\n"
-      "4 4 1 3 3 6 3 3 1 4 4\n - 4 2 2 3 3 2 2 4 -\n- - 2 5 5 - 5 5 2 - -\n"}},
-    {kRotatingMonster, 60, {kRotatingMonster, 30, 1, fmt::format(kRound, 53)}},
-    {kMonsterDrop,
-     20,
-     {kMonsterDrop, 25, 3,
-      "2 2 3 3 1 1 1 3 3 2 2\n 2 54 3 4 4 4 4 3 54 2\n5 5 4 4 6 6 6 4 4 5 5\n 1 5 6 6 2 2 6 6 5 1\n"
-      "1 1 3 2 2 54 2 2 3 1 1\n - 3 3 5 5 5 5 3 3 -\n"},
+    {{.type = kTimed,
+      .shots = 20,
+      .target = 90,
+      .grid = "1 1 3 3 2 2 2 3 3 1 1\n 1 5 3 6 2 2 6 3 5 1\n5 5 6 6 4 4 4 6 6 5 5\n 2 6 6 4 1 1 4 6 6 2\n"
+              "2 2 3 4 1 37 1 4 3 2 2\n 3 3 5 1 2 2 1 5 3 3\n- 3 5 5 2 46 2 5 5 3 -\n - 4 4 6 6 6 6 4 4 -\n"
+              "- - 4 - 6 - 6 - 4 - -\n",
+      .number = 7}},
+    {{.type = kTopClearing,
+      .shots = 26,
+      .target = 8,
+      .grid = "1 1 2 2 31 3 31 2 2 1 1\n 1 4 2 3 3 3 3 2 4 1\n4 4 5 5 3 34 3 5 5 4 4\n 6 5 5 2 2 2 2 5 5 6\n"
+              "6 6 1 1 2 4 2 1 1 6 6\n - 3 1 4 4 4 4 1 3 -\n- 3 3 - 5 5 5 - 3 3 -\n - - - 5 6 6 5 - - -\n",
+      .number = 35}},
+    {{.type = kRescue,
+      .shots = 24,
+      .target = 3,
+      .grid = "3 3 4 4 1 1 1 4 4 3 3\n 3 51 4 2 2 2 2 4 51 3\n5 5 2 2 6 6 6 2 2 5 5\n 5 1 1 6 51 6 6 1 1 5\n"
+              "4 4 1 3 3 6 3 3 1 4 4\n - 4 2 2 3 3 2 2 4 -\n- - 2 5 5 - 5 5 2 - -\n",
+      .number = 45}},
+    {{.type = kRotatingMonster, .shots = 30, .target = 1, .grid = fmt::format(kRound, 53), .number = 60}},
+    {{.type = kMonsterDrop,
+      .shots = 25,
+      .target = 3,
+      .grid = "2 2 3 3 1 1 1 3 3 2 2\n 2 54 3 4 4 4 4 3 54 2\n5 5 4 4 6 6 6 4 4 5 5\n 1 5 6 6 2 2 6 6 5 1\n"
+              "1 1 3 2 2 54 2 2 3 1 1\n - 3 3 5 5 5 5 3 3 -\n",
+      .number = 20},
      0},
-    {kPressure,
-     215,
-     {kPressure, 20, 0,
-      "4 4 1 1 2 2 2 1 1 4 4\n 4 3 1 2 5 5 2 1 3 4\n3 3 6 6 5 5 5 6 6 3 3\n 2 6 6 1 1 1 1 6 6 2\n"
-      "2 2 4 4 1 3 1 4 4 2 2\n - 5 4 3 3 3 3 4 5 -\n"}},
-    {kEnergyCore, 230, {kEnergyCore, 30, 1, fmt::format(kRound, 50)}},
-    {kTigerDrop,
-     260,
-     {kTigerDrop, 25, 1,
-      "1 1 2 2 3 3 3 2 2 1 1\n 1 2 2 4 59 4 4 2 2 1\n5 5 6 6 4 4 4 6 6 5 5\n 5 6 1 1 2 2 1 1 6 5\n"
-      "3 3 1 2 2 5 2 2 1 3 3\n - 3 1 6 6 6 6 1 3 -\n"},
+    {{.type = kPressure,
+      .shots = 20,
+      .target = 0,
+      .grid = "4 4 1 1 2 2 2 1 1 4 4\n 4 3 1 2 5 5 2 1 3 4\n3 3 6 6 5 5 5 6 6 3 3\n 2 6 6 1 1 1 1 6 6 2\n"
+              "2 2 4 4 1 3 1 4 4 2 2\n - 5 4 3 3 3 3 4 5 -\n",
+      .number = 215}},
+    {{.type = kEnergyCore, .shots = 30, .target = 1, .grid = fmt::format(kRound, 50), .number = 230}},
+    {{.type = kTigerDrop,
+      .shots = 25,
+      .target = 1,
+      .grid = "1 1 2 2 3 3 3 2 2 1 1\n 1 2 2 4 59 4 4 2 2 1\n5 5 6 6 4 4 4 6 6 5 5\n 5 6 1 1 2 2 1 1 6 5\n"
+              "3 3 1 2 2 5 2 2 1 3 3\n - 3 1 6 6 6 6 1 3 -\n",
+      .number = 260},
      0},
-    {kDragonDrop,
-     275,
-     {kDragonDrop, 25, 1,
-      "4 4 5 5 1 1 1 5 5 4 4\n 4 5 3 3 60 6 3 3 5 4\n2 2 3 6 6 6 6 6 3 2 2\n 2 1 1 3 3 3 3 1 1 2\n"
-      "6 6 1 4 4 2 4 4 1 6 6\n - 5 5 1 1 1 1 5 5 -\n"},
+    {{.type = kDragonDrop,
+      .shots = 25,
+      .target = 1,
+      .grid = "4 4 5 5 1 1 1 5 5 4 4\n 4 5 3 3 60 6 3 3 5 4\n2 2 3 6 6 6 6 6 3 2 2\n 2 1 1 3 3 3 3 1 1 2\n"
+              "6 6 1 4 4 2 4 4 1 6 6\n - 5 5 1 1 1 1 5 5 -\n",
+      .number = 275},
      0},
 };
 
 const Showcase& ShowcaseOf(GameType type) {
   for (const Showcase& showcase : kShowcases) {
-    if (showcase.type == type) return showcase;
+    if (showcase.board.type == type) return showcase;
   }
   return kShowcases[0];
 }
 
 // A level of `type` in the play scene, from the intro on.
 void OpenShowcase(GameDriver& game, GameType type) {
-  const Showcase& showcase = ShowcaseOf(type);
-  Resources::Get().SetTextFolder("");
-  AddMemoryLevel(showcase.level, showcase.board);
-  Commondata.level_number = showcase.level;
-  game.Open("MainPlayScene");
+  OpenMemoryLevel(game, ShowcaseOf(type).board);
 }
 
 // Boards that end a level at once, one way or the other.
 constexpr const char* kOneShotWin = "- - - - 1 1 1";
 constexpr const char* kStones = "31 31 31 31 31 31 31 31 31 31 31\n 31 1 2 3 4 5 6 1 2 31";
-
-void OpenSmallLevel(GameDriver& game, const MemoryLevel& level) {
-  Resources::Get().SetTextFolder("");
-  AddMemoryLevel(7, level);
-  Commondata.level_number = 7;
-  game.Open("MainPlayScene");
-}
 
 void Require(bool reached, std::string_view what) {
   if (!reached) throw std::runtime_error("did not reach " + std::string(what));
@@ -148,7 +142,7 @@ void Pause(GameDriver& game) {
 
 // Loses a counted level by its one shot; the offer to go on is up.
 void RunOutOfShots(GameDriver& game) {
-  OpenSmallLevel(game, {.type = kTopClearing, .shots = 1, .target = 3, .grid = kStones});
+  OpenMemoryLevel(game, {.type = kTopClearing, .shots = 1, .target = 3, .grid = kStones});
   WaitForTurn(game);
   Bot(game, {}, 1).Shoot(90);
   WaitFor(game, "PanelMoreShots");
@@ -168,8 +162,9 @@ GameDataManager& Player() {
 std::vector<TourStop> TourStops() {
   std::vector<TourStop> stops;
   for (const Showcase& showcase : kShowcases) {
-    stops.push_back({"play-" + std::to_string(static_cast<int>(showcase.type)),
-                     [type = showcase.type](GameDriver& game) { PlayAWhile(game, type); }});
+    const GameType type = showcase.board.type;
+    stops.push_back({"play-" + std::to_string(static_cast<int>(type)),
+                     [type](GameDriver& game) { PlayAWhile(game, type); }});
   }
   const std::vector<TourStop> panels{
       {"panel-intro",
@@ -190,7 +185,7 @@ std::vector<TourStop> TourStops() {
        }},
       {"panel-win",
        [](GameDriver& game) {
-         OpenSmallLevel(game, {.type = kTopClearing, .shots = 20, .target = 3, .grid = kOneShotWin});
+         OpenMemoryLevel(game, {.type = kTopClearing, .shots = 20, .target = 3, .grid = kOneShotWin});
          WaitForTurn(game);
          Bot(game, {}, 1).Shoot(90);
          WaitFor(game, "PanelWin");
@@ -199,7 +194,7 @@ std::vector<TourStop> TourStops() {
       {"panel-more-shots", RunOutOfShots},
       {"panel-more-time",
        [](GameDriver& game) {
-         OpenSmallLevel(game, {.type = kTimed, .target = 3, .grid = kStones});
+         OpenMemoryLevel(game, {.type = kTimed, .target = 3, .grid = kStones});
          WaitForTurn(game);
          Bot(game, {}, 1).Shoot(90);
          WaitFor(game, "PanelMoreTime");
