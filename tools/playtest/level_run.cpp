@@ -1,6 +1,7 @@
 #include "playtest/level_run.h"
 
 #include <array>
+#include <utility>
 
 #include "model/commondata.h"
 #include "platform/base/log.h"
@@ -13,6 +14,19 @@ namespace {
 
 // Long enough for the last star of the win panel to have come in.
 constexpr float kStarsSettle = 3;
+
+// The panels that come up during a level and the button that a player who plays on without paying taps.
+constexpr std::pair<std::string_view, const char*> kPanelsToPass[] = {
+    {"PanelMoreShots", "PanelMoreShots/ButtonClose"},
+    {"PanelMoreTime", "PanelMoreTime/ButtonClose"},
+};
+
+const char* ButtonToPass(std::string_view panel) {
+  for (const auto& [name, button] : kPanelsToPass) {
+    if (name == panel) return button;
+  }
+  return nullptr;
+}
 
 int StarsShown(GameDriver& game) {
   game.Advance(kStarsSettle);
@@ -43,8 +57,8 @@ RunResult PlayToEnd(GameDriver& game, Bot& bot) {
       result.error = "the level could not be loaded";
       break;
     }
-    if (panel == "PanelMoreShots" || panel == "PanelMoreTime") {
-      if (bot.Choose(std::string(panel) + "/ButtonClose")) last_chance = Time::Now();
+    if (const char* button = ButtonToPass(panel)) {
+      if (bot.Choose(button)) last_chance = Time::Now();
     } else if (IsPlayersTurn()) {
       if (bot.TakeTurn()) last_chance = Time::Now();
     }
