@@ -265,7 +265,7 @@ float ValueOf(const Sight& sight, const Landing& landing, BubbleKind kind) {
   return worth;
 }
 
-float BestAngle(const Sight& sight, BubbleKind kind, float spread) {
+AimChoice BestAim(const Sight& sight, BubbleKind kind, float spread) {
   const int samples = static_cast<int>((G::shootingMaxAngle - G::shootingMinAngle) / kAngleStep) + 1;
   const auto angle_of = [](int i) { return G::shootingMinAngle + kAngleStep * static_cast<float>(i); };
   // Many angles reach one place: weigh each place once.
@@ -300,7 +300,7 @@ float BestAngle(const Sight& sight, BubbleKind kind, float spread) {
       best = i;
     }
   }
-  return angle_of(best);
+  return {angle_of(best), best_worth};
 }
 
 }  // namespace orbly

@@ -17,6 +17,9 @@ constexpr float kReach = 300;
 constexpr int kDragMoves = 6;
 constexpr float kDragSeconds = 0.35f;
 constexpr float kPressOffsetDegrees = 12;
+// How much more the next bubble's best shot must be worth for the bot to swap.
+constexpr float kSwapGain = 1;
+constexpr float kSwapSeconds = 3;
 
 }  // namespace
 
@@ -27,7 +30,9 @@ float Bot::Hesitation() {
 bool Bot::TakeTurn() {
   game_.Advance(Hesitation());
   if (!IsPlayersTurn()) return false;
-
+  if (SwapPays()) {
+    if (!game_.TapNamed("Exchange") || !game_.AdvanceUntil(IsPlayersTurn, kSwapSeconds)) return false;
+  }
   Shoot(ChooseAngle());
   return true;
 }
@@ -53,7 +58,7 @@ bool Bot::Choose(std::string_view button) {
 float Bot::ChooseAngle() {
   if (style_.bad_aim) return random_.Uniform(G::shootingMinAngle, G::shootingMaxAngle);
   const Sight sight = LookAtLevel();
-  float degrees = BestAngle(sight, sight.shooter, style_.aim_error);
+  float degrees = BestAim(sight, sight.shooter, style_.aim_error).degrees;
   if (style_.aim_error > 0) {
     // Box and Muller's normal deviate.
     const float u = random_.Uniform(1e-6f, 1);
@@ -61,6 +66,14 @@ float Bot::ChooseAngle() {
     degrees += style_.aim_error * std::sqrt(-2 * std::log(u)) * std::cos(2 * kPi * v);
   }
   return std::clamp(degrees, G::shootingMinAngle, G::shootingMaxAngle);
+}
+
+bool Bot::SwapPays() const {
+  if (style_.bad_aim) return false;
+  const Sight sight = LookAtLevel();
+  if (!IsColor(sight.shooter) || !IsColor(sight.next) || sight.shooter == sight.next) return false;
+  return BestAim(sight, sight.next, style_.aim_error).worth >
+         BestAim(sight, sight.shooter, style_.aim_error).worth + kSwapGain;
 }
 
 Vec2 Bot::FingerFor(float degrees) const {
