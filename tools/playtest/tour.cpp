@@ -2,9 +2,11 @@
 
 #include <filesystem>
 
+#include "content/ads/ads.h"
 #include "driver/memory_level.h"
 #include "model/commondata.h"
 #include "model/game_data_manager.h"
+#include "platform/ads/test_ads.h"
 #include "platform/scene/resources.h"
 #include "playtest/bot.h"
 #include "playtest/sight.h"
@@ -148,10 +150,29 @@ void RunOutOfShots(GameDriver& game) {
   WaitFor(game, "PanelMoreShots");
 }
 
+void RunOutOfTime(GameDriver& game) {
+  OpenMemoryLevel(game, {.type = kTimed, .target = 3, .grid = kStones});
+  WaitForTurn(game);
+  Bot(game, {}, 1).Shoot(90);
+  WaitFor(game, "PanelMoreTime");
+}
+
 void Lose(GameDriver& game) {
   RunOutOfShots(game);
   TapThrough(game, "PanelMoreShots/ButtonClose", "PanelLose");
 }
+
+// The stand-ins of the advertising networks, as the boot scene adds them, with their first ads loaded.
+void StartAds(GameDriver& game) {
+  ProvideStandIns(game.engine());
+  AddAdvertising();
+  game.Advance(3 * kTestAdLoadSeconds);
+}
+
+// Links that bring the settings' and the pause panel's optional buttons.
+constexpr const char* kLinks =
+    R"({"links": {"store_web_prefix": "https://play.example.org/store/apps/details?id=",
+                  "other_app": "https://play.example.org/store/apps/dev?id=1"}})";
 
 GameDataManager& Player() {
   return *GameDataManager::Instance();
@@ -178,9 +199,25 @@ std::vector<TourStop> TourStops() {
          Pause(game);
          TapThrough(game, "PanelPause/ButtonSettings", "PanelSettings");
        }},
+      {"panel-friends",
+       [](GameDriver& game) {
+         Pause(game);
+         TapThrough(game, "PanelPause/ButtonSettings", "PanelSettings");
+         TapThrough(game, "PanelSettings/ButtonFriends", "PanelFriends");
+       },
+       kLinks},
       {"panel-quit",
        [](GameDriver& game) {
          Pause(game);
+         TapThrough(game, "PanelPause/ButtonQuit", "PanelQuit");
+       }},
+      {"panel-quit-after-a-shot",
+       [](GameDriver& game) {
+         OpenShowcase(game, kTopClearing);
+         WaitForTurn(game);
+         Bot(game, {}, 1).Shoot(90);
+         WaitForTurn(game);
+         TapThrough(game, "PauseButton", "PanelPause");
          TapThrough(game, "PanelPause/ButtonQuit", "PanelQuit");
        }},
       {"panel-win",
@@ -192,12 +229,16 @@ std::vector<TourStop> TourStops() {
          game.Advance(2);
        }},
       {"panel-more-shots", RunOutOfShots},
-      {"panel-more-time",
+      {"panel-more-shots-video",
        [](GameDriver& game) {
-         OpenMemoryLevel(game, {.type = kTimed, .target = 3, .grid = kStones});
-         WaitForTurn(game);
-         Bot(game, {}, 1).Shoot(90);
-         WaitFor(game, "PanelMoreTime");
+         StartAds(game);
+         RunOutOfShots(game);
+       }},
+      {"panel-more-time", RunOutOfTime},
+      {"panel-more-time-video",
+       [](GameDriver& game) {
+         StartAds(game);
+         RunOutOfTime(game);
        }},
       {"panel-no-coin",
        [](GameDriver& game) {
@@ -242,7 +283,7 @@ bool RunTour(const std::string& folder, Vec2 size, std::ostream& out) {
   std::filesystem::create_directories(folder);
   bool all = true;
   for (const TourStop& stop : TourStops()) {
-    GameDriver game({.screen = size});
+    GameDriver game({.screen = size, .settings = stop.settings});
     try {
       stop.reach(game);
     } catch (const std::runtime_error& failure) {

@@ -10,10 +10,11 @@
 namespace orbly {
 
 /// One picture of the tour: its name, and the way there from a game that has just started with nothing
-/// open.
+/// open, on these settings.
 struct TourStop {
   std::string name;
   std::function<void(GameDriver&)> reach;
+  std::string settings = "{}";
 };
 
 /// Every screen and panel of the game, in the order of the pictures.
