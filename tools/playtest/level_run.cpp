@@ -7,6 +7,7 @@
 #include "platform/base/log.h"
 #include "platform/scene/resources.h"
 #include "platform/scene/time.h"
+#include "play/bubble_manager.h"
 #include "playtest/sight.h"
 
 namespace orbly {
@@ -45,7 +46,10 @@ RunResult PlayToEnd(GameDriver& game, Bot& bot) {
   const double start = Time::Now();
   double last_chance = start;
   while (true) {
-    const std::string_view panel = ShownLevelPanel();
+    // Every panel pauses the level, so only a paused or decided level needs looking over for one.
+    const BubbleManager* const level = BubbleManager::Find();
+    const bool held = Commondata.game_is_pause || !level || level->iswinorlose();
+    const std::string_view panel = held ? ShownLevelPanel() : std::string_view();
     if (panel == "PanelWin") {
       result.won = true;
       result.stars = StarsShown(game);
