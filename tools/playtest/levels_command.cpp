@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -59,7 +60,8 @@ std::string ReadAll(int fd) {
   return text;
 }
 
-// Runs the task in a child process, which writes its result to a pipe and ends.
+// Runs the task in a child process, which writes its result to a pipe and ends. The result is far smaller
+// than a pipe holds, so the child never waits for it to be read.
 Worker Start(const LevelsCommand& command, const RunTask& task, std::ostream& out) {
   int pipe_ends[2];
   if (pipe(pipe_ends) != 0) Fatal("No pipe for a worker");
@@ -116,7 +118,10 @@ std::string LevelLine(int level, std::span<const RunResult> runs) {
     seconds += run.game_seconds;
     if (error.empty()) error = run.error;
   }
-  const RunResult& first = runs.front();
+  // A run that broke down knows nothing of the level.
+  const auto sound =
+      std::find_if(runs.begin(), runs.end(), [](const RunResult& run) { return run.error.empty(); });
+  const RunResult& first = sound != runs.end() ? *sound : runs.front();
   Json line{{"level", level},
             {"mode", static_cast<int>(first.mode)},
             {"variant", static_cast<int>(first.variant)},
@@ -153,7 +158,9 @@ void RunLevels(const LevelsCommand& command, std::ostream& out) {
       running.emplace(worker.id, worker);
     }
     int status = 0;
-    const pid_t ended = wait(&status);
+    pid_t ended = 0;
+    while ((ended = wait(&status)) < 0 && errno == EINTR) {
+    }
     const auto found = running.find(ended);
     if (found == running.end()) Fatal("A worker that was not started has ended");
     const Worker worker = found->second;
