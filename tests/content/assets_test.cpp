@@ -1,9 +1,11 @@
+#include "driver/contact_sheets.h"
+#include "platform/render/image.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/resources.h"
+#include "play/level_backdrop.h"
 #include "support/game_test.h"
 
 namespace orbly {
-namespace {
 
 using AssetsTest = GameTest;
 
@@ -20,5 +22,30 @@ TEST_F(AssetsTest, EveryTemplateFindsItsArtAndSound) {
   }
 }
 
-}  // namespace
+// A hole or a short edge would show the camera's plain colour behind the board.
+TEST_F(AssetsTest, EveryBackgroundIsOpaqueAndFillsTheWidestAndTallestScreens) {
+  // A 3:4 tablet shows the design height across 600 units, a 9:21 phone the design width down 1120.
+  const Rect screens{{-kDesignHeight * 3 / 8, -kDesignWidth * 21 / 18},
+                     {kDesignHeight * 3 / 8, kDesignWidth * 21 / 18}};
+  for (int number = 1; number <= kBackgroundCount; ++number) {
+    SCOPED_TRACE(number);
+    const Sprite background("backgrounds/bg" + std::to_string(number));
+    ASSERT_TRUE(background);
+    const SpriteInfo& info = *background.info();
+    EXPECT_TRUE(info.extent.Contains(screens.min) && info.extent.Contains(screens.max));
+    const Rect& at = info.pixels;
+    const Image pixels =
+        ReadPage(info.page).Crop(static_cast<int>(at.min.x), static_cast<int>(at.min.y),
+                                 static_cast<int>(at.Size().x), static_cast<int>(at.Size().y));
+    EXPECT_TRUE(pixels.IsOpaque());
+  }
+}
+
+TEST_F(AssetsTest, TheContactSheetsShowEveryBackgroundAndEveryCat) {
+  OpenBackgroundSheet(game());
+  OpenCatSheet(game());
+  EXPECT_TRUE(GameDriver::FindShown("Cat0"));
+  EXPECT_TRUE(GameDriver::FindShown("Cat45"));
+}
+
 }  // namespace orbly
