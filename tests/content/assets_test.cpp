@@ -1,4 +1,5 @@
 #include "driver/contact_sheets.h"
+#include "model/commondata.h"
 #include "platform/render/image.h"
 #include "platform/render/sprite.h"
 #include "platform/scene/resources.h"
@@ -19,6 +20,15 @@ TEST_F(AssetsTest, EveryTemplateFindsItsArtAndSound) {
     game().Step();
     if (built) built->Destroy();
     game().Step();
+  }
+}
+
+TEST_F(AssetsTest, EverySceneFindsItsArtAndSound) {
+  Commondata.level_number = 1;  // One whose level file the assets hold.
+  for (const std::string& scene : Resources::Get().SceneNames()) {
+    SCOPED_TRACE(scene);
+    game().Open(scene);
+    game().Advance(3);
   }
 }
 
