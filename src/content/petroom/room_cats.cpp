@@ -40,7 +40,8 @@ void AddTouchSpots(SceneObject& body) {
     spot.Add<SphereCollider3D>(part.spot.radius, part.spot.centre);
   }
   SceneObject& rest = body.AddChild("Body");
-  rest.Add<BoxCollider3D>(Vec3(0.42f, 0.5f, 0.75f), Vec3(0, 0.28f, 0));
+  // Behind the front paws and below the head, which are met first.
+  rest.Add<BoxCollider3D>(Vec3(0.38f, 0.42f, 0.5f), Vec3(0, 0.3f, -0.12f));
 }
 
 /// Eats when it is hungry and there is food.

@@ -197,11 +197,10 @@ void BuildCloseUpPanel(SceneObject& root, UIInDoorScene& room, PlayerCatParkCont
   panel.Add<Transition>(Transition::Style::kFade);
   panel.SetActive(false);
   room.PanelCat = &panel;
+  // Out of the way of the cat, which fills the middle of the screen.
   SceneObject& top = AddAnchored(panel, "Top", {0, 1});
-  AddPill(top, "Hint", "ui/glyph_paw", {0, -52}, 360).text = "Pet its head, ears and paws";
-  SceneObject& bottom = AddAnchored(panel, "Bottom", {0, -1});
-  AddButton(bottom, "ButtonBack", {.text = "Back", .icon = "ui/glyph_back", .hue = Hue::kBlue, .width = 200},
-            {0, 110}, [&park] { park.backToFree(); });
+  AddRoundButton(top, "ButtonBack", "ui/glyph_back", Hue::kBlue, {-190, -52}, [&park] { park.backToFree(); });
+  AddPill(top, "Hint", "ui/glyph_paw", {38, -52}, 330).text = "Pet its head, ears and paws";
 }
 
 void BuildPetRoom() {
