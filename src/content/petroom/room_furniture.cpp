@@ -129,6 +129,16 @@ void Plant(MeshBuilder& mesh) {
   }
 }
 
+void Pouf(MeshBuilder& mesh) {
+  mesh.Paint(kGold, kGoldLight)
+      .Lathe({0, 0, 0}, SmoothProfile({{0, 0}, {0.36f, 0.02f}, {0.45f, 0.15f}, {0.4f, 0.3f}, {0, 0.33f}}, 3));
+  mesh.Paint(Rgb(0xffffff)).Outline(0);
+  for (int tuft = 0; tuft < 6; ++tuft) {
+    const float turn = Radians(60.f * static_cast<float>(tuft));
+    mesh.Sphere({0.22f * std::cos(turn), 0.305f, 0.22f * std::sin(turn)}, 0.025f);
+  }
+}
+
 void FloorLamp(MeshBuilder& mesh) {
   mesh.Paint(kWoodDark, kWood).Cylinder({0, 0, 0}, {0, 0.06f, 0}, 0.22f);
   mesh.Cylinder({0, 0.06f, 0}, {0, 1.9f, 0}, 0.035f);
@@ -143,6 +153,7 @@ constexpr Piece kPieces[] = {
     {"Armchair", {3.65f, 0.55f, -1.4f}, {1.3f, 1.1f, 1.2f}, 0, Armchair},
     {"Plant", {-5.05f, 0.5f, 3.35f}, {0.7f, 1.0f, 0.7f}, 0, Plant},
     {"FloorLamp", {-0.95f, 1.1f, 3.45f}, {0.5f, 2.2f, 0.5f}, 0, FloorLamp},
+    {"Pouf", {2.3f, 0.17f, 0.6f}, {0.9f, 0.34f, 0.9f}, 0, Pouf},
 };
 
 void AddPiece(SceneObject& parent, const Piece& piece) {
@@ -241,9 +252,44 @@ Mesh ModelShell() {
       .Cylinder(shelf + Vec3(-0.05f, 0.03f, 0.3f), shelf + Vec3(-0.05f, 0.35f, 0.3f), 0.1f);
   mesh.Paint(kSofa, kSofaLight).Sphere(shelf + Vec3(-0.05f, 0.15f, -0.3f), 0.12f);
 
+  // Bunting along the back wall.
+  {
+    constexpr std::uint32_t kFlags[] = {0xe36d8e, 0xffc94a, 0x5fbf98, 0x4f8fe0, 0x9b86e0, 0xf59b4a};
+    const float line_y = 3.75f, sag = 0.35f;
+    std::vector<Vec3> line;
+    for (float x = low.x + 0.2f; x <= high.x - 0.2f + 1e-3f; x += 0.25f) {
+      const float share = (x - low.x) / span.x;
+      line.emplace_back(x, line_y - sag * 4 * share * (1 - share), high.y - 0.06f);
+    }
+    mesh.Paint(kWoodDark).Outline(0).Tube(line, 0.012f);
+    mesh.Outline(1);
+    for (std::size_t i = 2; i + 2 < line.size(); i += 2) {
+      const auto flag = mesh.Place(line[i] + Vec3(0, -0.02f, -0.01f));
+      mesh.Paint(Rgb(kFlags[(i / 2) % 6])).Extrude({0, 0, 0}, {{-0.14f, 0}, {0, -0.3f}, {0.14f, 0}}, 0.02f);
+    }
+  }
+  // A shelf above the sofa, with books and a little plant.
+  const Vec3 ledge{-3.4f, 2.05f, high.y - 0.16f};
+  mesh.Paint(kWoodDark, kWood).Box(ledge, {1.6f, 0.07f, 0.3f});
+  mesh.Paint(kBlue).Box(ledge + Vec3(-0.55f, 0.2f, 0), {0.1f, 0.34f, 0.22f});
+  mesh.Paint(kGold).Box(ledge + Vec3(-0.43f, 0.18f, 0), {0.1f, 0.3f, 0.22f});
+  mesh.Paint(kSofa).Box(ledge + Vec3(-0.31f, 0.16f, 0), {0.1f, 0.26f, 0.22f});
+  mesh.Paint(kTerracotta, kTerracottaLight)
+      .Cone(ledge + Vec3(0.45f, 0.03f, 0), ledge + Vec3(0.45f, 0.22f, 0), 0.08f, 0.11f);
+  mesh.Paint(kLeaf, kLeafLight).Sphere(ledge + Vec3(0.45f, 0.3f, 0), 0.12f);
+  mesh.Paint(kMint, kMintLight).Sphere(ledge + Vec3(0.05f, 0.14f, 0), 0.1f);
+
   // A round rug, and a cat bed on it.
   mesh.Outline(0).Paint(Rgb(0xf38fa9), Rgb(0xffc8d4)).Disc({-0.4f, 0.01f, 0.4f}, {2.3f, 1.5f});
   mesh.Paint(Rgb(0xffe4ea), Rgb(0xfff3f6)).Disc({-0.4f, 0.015f, 0.4f}, {1.7f, 1.05f});
+  // Paw prints walk across it.
+  mesh.Paint(Rgb(0xf7a9bc));
+  for (int print = 0; print < 5; ++print) {
+    const Vec3 pad{-1.6f + 0.55f * static_cast<float>(print), 0.02f,
+                   0.1f + 0.22f * static_cast<float>(print % 2)};
+    mesh.Disc(pad, {0.09f, 0.07f});
+    for (const float toe : {-0.08f, 0.f, 0.08f}) mesh.Disc(pad + Vec3(toe, 0.001f, 0.1f), {0.035f, 0.035f});
+  }
   mesh.Outline(1).Paint(kLavender, kLavenderLight).Torus({1.4f, 0.1f, 2.8f}, 0.4f, 0.13f);
   mesh.Paint(kLavenderLight, Rgb(0xe2d9ff)).Cylinder({1.4f, 0, 2.8f}, {1.4f, 0.08f, 2.8f}, 0.4f);
   // Toys.

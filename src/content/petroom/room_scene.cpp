@@ -70,10 +70,13 @@ Mesh ModelPot() {
                                        {0.3f, 0.12f},
                                        {0, 0.12f}},
                                       2));
+  // A paw print on the side that faces the room.
   mesh.Paint(Rgb(0xffffff)).Outline(0);
-  // A paw print on its side.
-  const auto side = mesh.Place({0, 0.17f, -0.44f}, {-20, 0, 0});
-  mesh.Disc({0, 0, 0}, {0.07f, 0.06f});
+  const Vec3 pad{0, 0.16f, -0.44f};
+  mesh.Ellipsoid(pad, {0.075f, 0.055f, 0.03f});
+  for (const float toe : {-0.075f, 0.f, 0.075f}) {
+    mesh.Ellipsoid(pad + Vec3(toe, 0.085f - std::abs(toe) * 0.4f, 0.006f), {0.028f, 0.03f, 0.02f});
+  }
   return mesh.Build();
 }
 
@@ -140,8 +143,9 @@ void BuildMainButtons(SceneObject& root, UIInDoorScene& room) {
                  Calls(room, &UIInDoorScene::ClickBack));
   Label& count = AddPill(top, "CatCount", "ui/glyph_paw", {0, -52}, 150);
   room.SelectNumber = &count;
-  AddCaption(top, "/ " + std::to_string(UIInDoorScene::kRoomSize), {46, -53}, 22, 50);
-  count.object().SetLocalPosition({-6, 0, 0});
+  count.style.align = TextAlign::kRight;
+  count.object().SetLocalPosition({4, 0, 0});
+  AddCaption(top, "/" + std::to_string(UIInDoorScene::kRoomSize), {36, -53}, 22, 50);
 
   SceneObject& bottom = AddAnchored(main, "Bottom", {0, -1});
   AddButton(bottom, "ButtonCats",
