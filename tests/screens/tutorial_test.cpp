@@ -18,7 +18,7 @@ class TutorialTest : public PlayTest {
  protected:
   /// Opens the level and waits for the end of its intro.
   void OpenLevel(int number) {
-    Open({.type = GameType::kTopClearing, .target = 3, .grid = kBoard, .number = number});
+    Open({.type = GameType::kTopClearing, .target = 3, .grid = kBoard, .number = number, .tutorial = true});
     game().AdvanceUntil([] { return !GameDriver::FindShown("GameTargetPanel"); }, 5);
     game().Advance(0.6f);
   }
@@ -76,6 +76,15 @@ TEST_F(TutorialTest, ALevelWithoutATutorialOrASecondIntroOpensNone) {
   game().Advance(3);
   EXPECT_EQ(PanelShown(), 0) << "only the scene's first intro opens a panel";
   EXPECT_FALSE(level().isGuide);
+}
+
+TEST_F(TutorialTest, TappingTheButtonAgainWhileThePanelGoesChangesNothing) {
+  OpenLevel(3);
+  ASSERT_EQ(PanelShown(), 8);
+  for (int tap = 0; tap < 4; ++tap) ASSERT_TRUE(game().TapNamed("ButtonGotIt"));
+  game().Advance(1);
+  EXPECT_EQ(PanelShown(), 3);
+  EXPECT_EQ(game().audio().TimesPlayed("btn_click"), 1);
 }
 
 TEST_F(TutorialTest, TheSecondPanelIsSkippedWhenItWasShownBefore) {

@@ -134,6 +134,8 @@ bool PanelGuide::ShowSecondPanel(int panel) {
 }
 
 void PanelGuide::ClickTheYes() {
+  // A second tap while the panel goes would start its going over and over.
+  if (aniClick->IsPlaying("GameSceneTarger1")) return;
   AudioManager::Instance()->PlaySound(button_click);
   aniClick->Play("GameSceneTarger1");
 }
