@@ -3,13 +3,18 @@
 #include <filesystem>
 
 #include "content/ads/ads.h"
+#include "content/content.h"
 #include "driver/memory_level.h"
+#include "model/chapters.h"
 #include "model/commondata.h"
 #include "model/game_data_manager.h"
 #include "platform/ads/test_ads.h"
 #include "platform/scene/resources.h"
+#include "platform/ui/transition.h"
 #include "playtest/bot.h"
 #include "playtest/sight.h"
+#include "screens/level/panel_guide.h"
+#include "screens/map/main_menu.h"
 
 namespace orbly {
 namespace {
@@ -178,6 +183,78 @@ GameDataManager& Player() {
   return *GameDataManager::Instance();
 }
 
+// A map with a panel of its screen open.
+TourStop MapPanel(std::string name, std::function<void(GameDriver&)> open, std::string settings = "{}") {
+  return {"panel-" + std::move(name),
+          [open = std::move(open)](GameDriver& game) {
+            game.Open(kChapters[0].scene);
+            game.Advance(1);
+            open(game);
+            game.Advance(1);
+          },
+          std::move(settings)};
+}
+
+void TapOnMap(GameDriver& game, std::string_view button) {
+  Require(game.TapNamed(button), button);
+}
+
+// The title, the map's panels, and every tutorial panel on the level that first shows it.
+void AddRoadStops(std::vector<TourStop>& stops) {
+  stops.push_back({"title", [](GameDriver& game) {
+                     game.Open(kBootScene);
+                     game.Advance(1.5f);
+                   }});
+  stops.push_back(
+      {"panel-more-games",
+       [](GameDriver& game) {
+         game.Open(kBootScene);
+         game.Advance(1);
+         TapThrough(game, "ButtonMore", "PanelMore");
+       },
+       R"({"links.more_game_1": "https://play.example.org/a", "links.more_game_2": "https://b"})"});
+  const auto menu = [] { return MainMenu::Find(); };
+  stops.push_back(MapPanel("hearts", [](GameDriver& game) {
+    Player().AddHeartNumber(-2);
+    game.Advance(0.5f);
+    TapOnMap(game, "ButtonAddHeart");
+  }));
+  stops.push_back(MapPanel("map-no-hearts", [menu](GameDriver&) {
+    Show(*menu()->planbg);
+    Show(*menu()->NoLivesPanel);
+  }));
+  stops.push_back(MapPanel("video", [](GameDriver& game) { TapOnMap(game, "ButtonVideo"); }));
+  stops.push_back(MapPanel("chapters", [](GameDriver& game) { TapOnMap(game, "ButtonChapters"); }));
+  stops.push_back(MapPanel("tasks", [](GameDriver& game) { TapOnMap(game, "ButtonTasks"); }));
+  stops.push_back(MapPanel("map-exit", [](GameDriver& game) { TapOnMap(game, "ButtonExit"); }));
+  stops.push_back(
+      MapPanel("restore", [menu](GameDriver&) { static_cast<RecoverHost*>(menu())->ShowRecoverPanel(); }));
+  stops.push_back(MapPanel("complete", [menu](GameDriver&) { menu()->ShowCompleteLevel(); }));
+  stops.push_back(MapPanel("rate", [menu](GameDriver&) {
+    Show(*menu()->planbg);
+    Show(*menu()->RatePanel);
+  }));
+
+  for (int level = 1; level <= G::GameMaxLevel; ++level) {
+    const std::optional<GuideLevel> guide = GuideOf(level);
+    if (!guide) continue;
+    const auto open = [level](GameDriver& game, int taps) {
+      MemoryLevel board = ShowcaseOf(kTopClearing).board;
+      board.number = level;
+      board.tutorial = true;
+      OpenMemoryLevel(game, board);
+      for (int tap = 0; tap <= taps; ++tap) {
+        if (tap > 0) Require(game.TapNamed("ButtonGotIt"), "the tutorial's button");
+        WaitFor(game, "ButtonGotIt");
+      }
+    };
+    stops.push_back({fmt::format("tutorial-{}", guide->panel), [open](GameDriver& game) { open(game, 0); }});
+    if (const int second = SecondGuidePanel(level)) {
+      stops.push_back({fmt::format("tutorial-{}", second), [open](GameDriver& game) { open(game, 1); }});
+    }
+  }
+}
+
 }  // namespace
 
 std::vector<TourStop> TourStops() {
@@ -276,6 +353,7 @@ std::vector<TourStop> TourStops() {
        }},
   };
   stops.insert(stops.end(), panels.begin(), panels.end());
+  AddRoadStops(stops);
   return stops;
 }
 

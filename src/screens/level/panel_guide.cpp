@@ -79,6 +79,11 @@ std::optional<GuideLevel> GuideOf(int level) {
   return std::nullopt;
 }
 
+int SecondGuidePanel(int level) {
+  const SecondPanel* second = SecondPanelOf(LevelFileNumber(level));
+  return second ? second->panel : 0;
+}
+
 std::string PanelGuide::PanelPath(int panel) {
   return "PanelGuide/Panel_" + std::to_string(panel);
 }

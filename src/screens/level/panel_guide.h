@@ -27,6 +27,8 @@ struct GuideLevel {
 
 /// The levels with a tutorial, by level number.
 std::optional<GuideLevel> GuideOf(int level);
+/// The panel that follows the first one on `level`, or 0.
+int SecondGuidePanel(int level);
 
 /// Shows a level's tutorial panels one after the other, and on level 5 the gift of three colour boosters.
 /// Each panel is the template "PanelGuide/Panel_<n>"; it is marked as shown as soon as it opens.
