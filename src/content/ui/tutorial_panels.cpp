@@ -133,13 +133,15 @@ std::vector<TutorialLook> Looks() {
            Launcher("board/bubble_11", 110)},
       {7, "The Monster King", "Pop every bubble around the Monster King to win!",
        RingOf("board/icon_monster_53", 62) + std::vector<Mark>{{"guide/curve_arrow", {112, 40}, 60, -30}}},
-      {8, "Free the chicks", "Pop the bubbles that hold the chicks, and they fly home.",
-       Row("1-1-1", 66) + Row("2222", 28) +
-           std::vector<Mark>{{"board/bubble_51", {-40, 66}, 40},
-                             {"board/bubble_51", {40, 66}, 40},
-                             {"guide/burst", {0, 28}, 120},
+      {8, "Free the chicks", "Pop the bubbles that hold the chicks up, and they fly home.",
+       Row("2222", 68) +
+           std::vector<Mark>{{"board/bubble_51", {-40, 30}, 40},
+                             {"board/bubble_51", {40, 30}, 40},
+                             {"guide/burst", {0, 62}, 96},
+                             {"ui/arrow", {-40, -8}, 26},
+                             {"ui/arrow", {40, -8}, 26},
                              {"board/friend_small", {120, -30}, 56}} +
-           Launcher("board/bubble_2")},
+           Launcher("board/bubble_2", -110)},
       {9, "Stones and logs", "Stones and logs never pop. Drop them by popping what holds them up.",
        Row("33333", 68) +
            std::vector<Mark>{{"board/bubble_31", {-40, 30}, 40},
