@@ -11,7 +11,7 @@ namespace {
 constexpr float kIntroSeconds = 1.95f;
 
 constexpr std::array<GoalLook, 9> kGoalLooks{{
-    {GameType::kTimed, nullptr, "Pop every bubble in {} seconds!", "The time ran out."},
+    {GameType::kTimed, nullptr, "Pop every bubble in {}\u00a0seconds!", "The time ran out."},
     {GameType::kTopClearing, "ui/goal_top", "Clear {} of the top bubbles!", "The top is not clear yet."},
     {GameType::kRescue, "board/friend_small", "Set {} of your friends free!",
      "Your friends are still waiting."},
