@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "content/ads/ads.h"
+#include "driver/contact_sheets.h"
 #include "driver/memory_level.h"
 #include "model/commondata.h"
 #include "model/game_data_manager.h"
@@ -274,6 +275,8 @@ std::vector<TourStop> TourStops() {
          game.Open("MainPlayScene");
          WaitFor(game, "PanelLoadFailure");
        }},
+      {"sheet-backgrounds", OpenBackgroundSheet},
+      {"sheet-cats", OpenCatSheet},
   };
   stops.insert(stops.end(), panels.begin(), panels.end());
   return stops;
