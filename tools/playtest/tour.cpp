@@ -1,6 +1,7 @@
 #include "playtest/tour.h"
 
 #include <filesystem>
+#include <optional>
 
 #include "content/ads/ads.h"
 #include "driver/memory_level.h"
@@ -10,6 +11,7 @@
 #include "platform/scene/resources.h"
 #include "playtest/bot.h"
 #include "playtest/sight.h"
+#include "playtest/worker_pool.h"
 
 namespace orbly {
 namespace {
@@ -281,19 +283,32 @@ std::vector<TourStop> TourStops() {
 
 bool RunTour(const std::string& folder, Vec2 size, std::ostream& out) {
   std::filesystem::create_directories(folder);
+  const std::vector<TourStop> stops = TourStops();
+  // What each stop said: the picture's path, or why there is none. Printed in the order of the stops.
+  std::vector<std::optional<std::string>> said(stops.size());
   bool all = true;
-  for (const TourStop& stop : TourStops()) {
-    GameDriver game({.screen = size, .settings = stop.settings});
-    try {
-      stop.reach(game);
-    } catch (const std::runtime_error& failure) {
-      out << stop.name << ": " << failure.what() << std::endl;
-      all = false;
-      continue;
+  WorkerPool pool(0, out);
+  std::size_t next_stop = 0;
+  std::size_t next_line = 0;
+  while (next_line < stops.size()) {
+    for (; next_stop < stops.size() && pool.HasPlace(); ++next_stop) {
+      pool.Start(next_stop, [&stop = stops[next_stop], &folder, size]() -> std::string {
+        GameDriver game({.screen = size, .settings = stop.settings});
+        try {
+          stop.reach(game);
+        } catch (const std::runtime_error& failure) {
+          return failure.what();
+        }
+        game.Screenshot(folder + "/" + stop.name + ".png");
+        return {};
+      });
     }
-    const std::string path = folder + "/" + stop.name + ".png";
-    game.Screenshot(path);
-    out << path << std::endl;
+    const WorkerPool::Ended ended = pool.WaitForOne();
+    const TourStop& stop = stops[ended.job];
+    const bool taken = ended.done && ended.text.empty();
+    all &= taken;
+    said[ended.job] = taken ? folder + "/" + stop.name + ".png" : stop.name + ": " + ended.text;
+    for (; next_line < stops.size() && said[next_line]; ++next_line) out << *said[next_line] << std::endl;
   }
   return all;
 }

@@ -20,8 +20,9 @@ struct TourStop {
 /// Every screen and panel of the game, in the order of the pictures.
 std::vector<TourStop> TourStops();
 
-/// Takes the picture of each stop, from a fresh game at `size`, as `folder`/<name>.png, and prints the names.
-/// False when a stop could not be reached; the others are still taken.
+/// Takes the picture of each stop, each from a fresh game at `size` in a process of its own on all cores, as
+/// `folder`/<name>.png, and prints the names. False when a stop could not be reached; the others are still
+/// taken.
 bool RunTour(const std::string& folder, Vec2 size, std::ostream& out);
 
 }  // namespace orbly
