@@ -249,6 +249,13 @@ std::vector<TourStop> TourStops() {
          TapThrough(game, "PanelMoreShots/BuyBubbleOk/ButtonBuy", "PanelNoCoin");
        }},
       {"panel-lose", Lose},
+      {"panel-lose-video",
+       [](GameDriver& game) {
+         StartAds(game);
+         // An interstitial has been shown already, so that none comes before the panel.
+         Commondata.isAdsShowed = true;
+         Lose(game);
+       }},
       {"panel-no-hearts",
        [](GameDriver& game) {
          Lose(game);
