@@ -44,8 +44,9 @@ bool Bot::TakeTurn() {
 
 void Bot::Shoot(float degrees) {
   // The finger lands beside the aim, drags over to it and lets go.
-  const float start = degrees + (random_.Below(2) ? 1.f : -1.f) * kPressOffsetDegrees;
-  game_.Press(FingerFor(std::clamp(start, G::shootingMinAngle, G::shootingMaxAngle)));
+  const float aside = degrees + (random_.Below(2) ? 1.f : -1.f) * kPressOffsetDegrees;
+  const float start = std::clamp(aside, G::shootingMinAngle, G::shootingMaxAngle);
+  game_.Press(FingerFor(start));
   const bool lingers = style_.pace > kDragSeconds;
   for (int move = 1; move <= kDragMoves; ++move) {
     const float along = static_cast<float>(move) / kDragMoves;
