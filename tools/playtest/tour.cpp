@@ -7,6 +7,7 @@
 #include "driver/memory_level.h"
 #include "model/commondata.h"
 #include "model/game_data_manager.h"
+#include "platform/base/log.h"
 #include "platform/ads/test_ads.h"
 #include "platform/scene/resources.h"
 #include "playtest/bot.h"
@@ -278,6 +279,8 @@ std::vector<TourStop> TourStops() {
        }},
       {"panel-load-failure",
        [](GameDriver& game) {
+         // The game logs the missing file, which here is missing on purpose.
+         Log::SetThreshold(Log::Level::kOff);
          Resources::Get().SetTextFolder("");
          Commondata.level_number = 7;
          game.Open("MainPlayScene");
