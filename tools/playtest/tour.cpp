@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "content/ads/ads.h"
+#include "driver/contact_sheets.h"
 #include "driver/memory_level.h"
 #include "model/commondata.h"
 #include "model/game_data_manager.h"
@@ -288,6 +289,8 @@ std::vector<TourStop> TourStops() {
        }},
   };
   stops.insert(stops.end(), panels.begin(), panels.end());
+  stops.push_back({"sheet-backgrounds", OpenBackgroundSheet});
+  stops.push_back({"sheet-cats", OpenCatSheet});
   return stops;
 }
 
