@@ -294,9 +294,8 @@ std::vector<TourStop> TourStops() {
   return stops;
 }
 
-bool RunTour(const std::string& folder, Vec2 size, std::ostream& out) {
+bool RunTour(std::span<const TourStop> stops, const std::string& folder, Vec2 size, std::ostream& out) {
   std::filesystem::create_directories(folder);
-  const std::vector<TourStop> stops = TourStops();
   // What each stop said: the picture's path, or why there is none. Printed in the order of the stops.
   std::vector<std::optional<std::string>> said(stops.size());
   bool all = true;
