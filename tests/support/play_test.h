@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "driver/memory_level.h"
 #include "model/commondata.h"
 #include "model/game_data_manager.h"
 #include "play/bubble_manager.h"
@@ -11,15 +12,7 @@
 namespace orbly {
 
 /// A level that exists only in a test's memory.
-struct TestLevel {
-  GameType type = GameType::kRescue;
-  int shots = 20;
-  int target = 9;
-  std::string grid;
-  BoardVariant variant = BoardVariant::kPlain;
-  std::string sub_grid;
-  int number = 7;  ///< One that has no tutorial.
-};
+using TestLevel = MemoryLevel;
 
 /// A test that plays small levels in the real play scene, by touches.
 class PlayTest : public GameTest {
@@ -51,6 +44,8 @@ class PlayTest : public GameTest {
   static GameDataManager& data() { return *GameDataManager::Instance(); }
   /// `None` for an empty cell of the main board.
   static BubbleKind KindAt(Index cell);
+  /// Every bubble of `board` knows its cell and stands on it, however the board has turned or swung.
+  static void ExpectBubblesOnTheirCells(const Board& board);
 };
 
 }  // namespace orbly
