@@ -287,8 +287,6 @@ std::vector<TourStop> TourStops() {
          game.Open("MainPlayScene");
          WaitFor(game, "PanelLoadFailure");
        }},
-      {"sheet-backgrounds", OpenBackgroundSheet},
-      {"sheet-cats", OpenCatSheet},
   };
   stops.insert(stops.end(), panels.begin(), panels.end());
   stops.push_back({"sheet-backgrounds", OpenBackgroundSheet});
