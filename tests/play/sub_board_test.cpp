@@ -94,38 +94,47 @@ TEST_F(SubBoardTest, EachHingeThatGoesReleasesItsChainAndTheBoxFallsWithTheLast)
 }
 
 TEST_F(SubBoardTest, TheBoxHangsStillBelowItsHingesAndSwingsUnderTheLastOneWithoutLeavingTheScreen) {
-  Start({.grid = "31 2 82 31 31 31 31 31 83 31 31\n"
-                 " 2  -  -  -  -  -  -  -  -  -\n"
-                 "-  -  -  -  -  80 -  -  -  -  -\n",
-         .variant = BoardVariant::kHangingBox,
-         .sub_grid = "- - - - 1 1 1 - - - -\n - - - 4 4 4 4 - - -\n"});
-  const Ref<SubBoard> box = Lowest();
-  ASSERT_NE(box, nullptr);
-  const MainBoard& main_board = level().board();
-  const Vec3 left_hinge = main_board.CellPosition({0, 2});
-  const Vec3 right_hinge = main_board.CellPosition({0, 8});
-  const auto root = [&] { return box->CellPosition({0, 5}); };
-  const int rows_between = level().board().sub_boards().AddLine() + 1;
-  EXPECT_NEAR(root().x, (left_hinge.x + right_hinge.x) / 2, 0.5f);
-  EXPECT_NEAR(root().y, left_hinge.y - static_cast<float>(rows_between) * kRowPitch, 0.5f);
-  const Vec3 resting = root();
-  game().Advance(2);
-  EXPECT_LT(glm::distance(root(), resting), 0.1f) << "a box on two chains keeps still";
+  const struct {
+    const char* box;
+    bool fits_below_a_hinge;  ///< Otherwise it is wide enough to come against the edge of the screen.
+  } boxes[] = {{"- - - - 1 1 1 - - - -\n - - - 4 4 4 4 - - -\n", true},
+               {"- 1 1 1 1 1 1 1 1 1 -\n - 4 4 4 4 4 4 4 4 -\n", false}};
+  for (const auto& [layout, fits_below_a_hinge] : boxes) {
+    SCOPED_TRACE(layout);
+    Launch({});
+    Start({.grid = "31 2 82 31 31 31 31 31 83 31 31\n"
+                   " 2  -  -  -  -  -  -  -  -  -\n"
+                   "-  -  -  -  -  80 -  -  -  -  -\n",
+           .variant = BoardVariant::kHangingBox,
+           .sub_grid = layout});
+    const Ref<SubBoard> box = Lowest();
+    ASSERT_NE(box, nullptr);
+    const MainBoard& main_board = level().board();
+    const Vec3 left_hinge = main_board.CellPosition({0, 2});
+    const Vec3 right_hinge = main_board.CellPosition({0, 8});
+    const auto root = [&] { return box->CellPosition({0, 5}); };
+    const int rows_between = level().board().sub_boards().AddLine() + 1;
+    EXPECT_NEAR(root().x, (left_hinge.x + right_hinge.x) / 2, 0.5f);
+    EXPECT_NEAR(root().y, left_hinge.y - static_cast<float>(rows_between) * kRowPitch, 0.5f);
+    const Vec3 resting = root();
+    game().Advance(2);
+    EXPECT_LT(glm::distance(root(), resting), 0.1f) << "a box on two chains keeps still";
 
-  LoadColor(Color2);
-  ShootAtCell({2, 0});
-  ASSERT_EQ(KindAt({0, 2}), None);
-  float widest = 0;
-  for (int frame = 0; frame < 450; ++frame) {
-    for (const Index cell : box->grid().OccupiedCells())
-      widest = std::max(widest, std::abs(box->CellPosition(cell).x));
-    game().Step();
+    level().board().RemoveBubbles({{0, 2}}, RemoveType::OtherRemoval);
+    float widest = 0;
+    for (int frame = 0; frame < 450; ++frame) {
+      for (const Index cell : box->grid().OccupiedCells())
+        widest = std::max(widest, std::abs(box->CellPosition(cell).x));
+      game().Step();
+    }
+    EXPECT_LE(widest, kDesignWidth / 2 - G::radius) << "the box swings within the screen";
+    if (fits_below_a_hinge) {
+      EXPECT_NEAR(root().x, right_hinge.x, 3) << "and comes to rest below the last chain";
+    }
+    const Vec3 settled = root();
+    game().Advance(1);
+    EXPECT_LT(glm::distance(root(), settled), 1.f);
   }
-  EXPECT_LE(widest, kDesignWidth / 2 - G::radius) << "the box swings within the screen";
-  EXPECT_NEAR(root().x, right_hinge.x, 3) << "and comes to rest below the chain that is left";
-  const Vec3 settled = root();
-  game().Advance(1);
-  EXPECT_LT(glm::distance(root(), settled), 1.f);
 }
 
 TEST_F(SubBoardTest, AWheelsRimGrowsToTakeInAShotThatLandsBeyondIt) {
