@@ -208,6 +208,17 @@ const Table kTables[] = {
      .shots = {{Color1, {2, 5}}},
      .after = kHoldingRow + "  -  - 38 38 38 38  -  -  -  -\n"
                             "-  -  -  -  -  1  -  -  -  -  -\n"},
+    {.rule = "an up-right cold eruption freezes its way up, and leaves a goal piece as it is",
+     .before = kHoldingRow + "  -  -  -  - 31  -  -  -  -  -\n"
+                             "-  -  -  -  - 53  -  -  -  -  -\n"
+                             "  -  -  -  - 45  -  -  -  -  -\n",
+     .shots = {{Color1, {4, 5}}},
+     .after = "31 31 31 31 31 31 38 31 31 31 31\n"
+              "  -  -  -  - 31 38  -  -  -  -\n"
+              "-  -  -  -  - 53  -  -  -  -  -\n"
+              "  -  -  -  - 38  -  -  -  -  -\n"
+              "-  -  -  -  -  1  -  -  -  -  -\n",
+     .boards = {On::kMain, On::kBox}},
     {.rule = "a middle friend leaves whole when one of its cells is blasted; a wheel keeps the rest",
      .before = kHoldingRow + "  -  -  - 58 58 31  -  -  -  -\n"
                              "-  -  -  - 55  - 35  -  -  -  -\n",
