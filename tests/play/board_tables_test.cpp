@@ -192,6 +192,13 @@ const Table kTables[] = {
                             "-  -  -  -  -  3  -  -  -  -  -\n",
      .after_on = {{On::kWheel, kHoldingRow + "  -  -  -  1 30  1  -  -  -  -\n"
                                              "-  -  -  -  -  2  -  -  -  -  -\n"}}},
+    {.rule = "a blasted bounce pad takes its partner cell along on the main board only",
+     .before = kHoldingRow + "  -  - 70  - 31  -  -  -  -  -\n"
+                             "-  -  - 69 34  -  -  -  -  -  -\n",
+     .shots = {{Color1, {2, 5}}},
+     .after = kHoldingRow,
+     .after_on = {{On::kWheel, kHoldingRow + "  -  - 70  -  -  -  -  -  -  -\n"},
+                  {On::kBox, kHoldingRow + "  -  - 70  -  -  -  -  -  -  -\n"}}},
     {.rule = "a line reward clears the row where it lands",
      .before = kHoldingRow + "  31 -  -  -  1  2  -  -  - 31\n"
                              "3  3  -  -  -  -  -  -  -  4  4\n",
@@ -217,8 +224,7 @@ const Table kTables[] = {
               "  -  -  -  - 31 38  -  -  -  -\n"
               "-  -  -  -  - 53  -  -  -  -  -\n"
               "  -  -  -  - 38  -  -  -  -  -\n"
-              "-  -  -  -  -  1  -  -  -  -  -\n",
-     .boards = {On::kMain, On::kBox}},
+              "-  -  -  -  -  1  -  -  -  -  -\n"},
     {.rule = "a middle friend leaves whole when one of its cells is blasted; a wheel keeps the rest",
      .before = kHoldingRow + "  -  -  - 58 58 31  -  -  -  -\n"
                              "-  -  -  - 55  - 35  -  -  -  -\n",
