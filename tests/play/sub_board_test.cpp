@@ -1,4 +1,5 @@
 #include "boards/move_rotate_control.h"
+#include "pieces/clouds.h"
 #include "play/main_board.h"
 #include "play/shooter_queue.h"
 #include "support/board_text.h"
@@ -156,6 +157,17 @@ TEST_F(SubBoardTest, AWheelsRimGrowsToTakeInAShotThatLandsBeyondIt) {
   ShootAt({-150, 0});
   game().Advance(1);
   EXPECT_TRUE(rim_holds_every_bubble());
+}
+
+TEST_F(SubBoardTest, ACloudOnAWheelWithoutAColourBubbleLeftHopsToTheMainBoard) {
+  Start({.grid = "31 31 31 31 31 31 31 31 31 31 31\n  -  -  -  -  2\n\n\n\n\n\n\n-  -  -  -  - 80\n",
+         .variant = BoardVariant::kRotating,
+         .sub_grid = "\n\n\n\n-  -  -  - 31 15 64\n"});
+  SubBoard& wheel = *Lowest();
+  CheckMoveCloud(wheel, {4, 6});
+  game().Advance(1.5f);
+  EXPECT_EQ(wheel.KindAt({4, 6}), Color4);
+  EXPECT_EQ(KindAt({1, 4}), KindOf(Code(Color2) + EditType));
 }
 
 TEST_F(SubBoardTest, BubblesMadeOnABoardThatTurnsStandOnTheirCellsAndTurnWithIt) {
