@@ -172,25 +172,37 @@ TEST_F(SubBoardTest, ACloudOnAWheelWithoutAColourBubbleLeftHopsToTheMainBoard) {
 
 TEST_F(SubBoardTest, BubblesMadeOnABoardThatTurnsStandOnTheirCellsAndTurnWithIt) {
   // Add-ball bubbles and cold eruptions make new bubbles wherever the shot lands.
-  const std::string round_board =
+  const std::string around_the_middle =
       "- - - - 1 2 3 - - - -\n"
       " - - - 36 41 36 42 - - -\n"
       "- - 3 1 2 36 4 1 2 - -\n"
       " - - 36 2 3 4 36 2 - -\n"
-      "- - 1 2 43 53 36 1 4 - -\n"
+      "- - 1 2 43 X 36 1 4 - -\n"
       " - - 36 3 4 1 36 3 - -\n"
       "- - 4 1 2 36 4 1 2 - -\n"
       " - - - 36 45 36 44 - - -\n"
       "- - - - 1 2 3 - - - -\n";
-  Start({.type = GameType::kRotatingMonster, .target = 1, .grid = round_board});
-  ExpectBubblesOnTheirCells(level().board());
-  const Vec2 aims[] = {{-150, 100}, {120, 60}, {-40, 300}, {200, 0}, {-220, -50}};
-  for (const Vec2 aim : aims) {
-    if (level().iswinorlose() || !level().queue().shooter()) break;
-    LoadColor(Color2);
-    ShootAt(aim);
-    game().Advance(3);
-    ExpectBubblesOnTheirCells(level().board());
+  const auto with_middle = [&](const char* code) { return WithCell(around_the_middle, kCenterCell, code); };
+  const TestLevel levels[] = {
+      {.type = GameType::kRotatingMonster, .target = 1, .grid = with_middle("53")},
+      {.grid = kWheelLevel, .variant = BoardVariant::kRotating, .sub_grid = with_middle("15")},
+  };
+  for (const TestLevel& turning : levels) {
+    SCOPED_TRACE(static_cast<int>(turning.variant));
+    Launch({});
+    Start(turning);
+    const Ref<Board> board =
+        turning.variant == BoardVariant::kRotating ? static_cast<Board*>(Lowest()) : &level().board();
+    ASSERT_NE(board, nullptr);
+    ExpectBubblesOnTheirCells(*board);
+    const Vec2 aims[] = {{-150, 100}, {120, 60}, {-40, 300}, {200, 0}, {-220, -50}};
+    for (const Vec2 aim : aims) {
+      if (level().iswinorlose() || !level().queue().shooter() || !board) break;
+      LoadColor(Color2);
+      ShootAt(aim);
+      game().Advance(3);
+      if (board) ExpectBubblesOnTheirCells(*board);
+    }
   }
 }
 
