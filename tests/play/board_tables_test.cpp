@@ -122,6 +122,10 @@ const std::string kEveryAddBallActed = kHoldingRow +
                                        "  -  -  -  2 36 36  2  -  -  -\n"
                                        "-  -  -  -  2  2  2  -  -  -  -\n";
 
+const std::string kLightningIgnored = kHoldingRow +
+                                      "   1  -  -  - 46 31  -  -  -  1\n"
+                                      "-  -  -  -  -  1  -  -  -  -  -\n";
+
 // Every shot comes straight up the middle, and lands in column 5 of an even row.
 const Table kTables[] = {
     {.rule = "three of a colour pop, and what hung on them falls",
@@ -199,6 +203,11 @@ const Table kTables[] = {
      .after = kHoldingRow,
      .after_on = {{On::kWheel, kHoldingRow + "  -  - 70  -  -  -  -  -  -  -\n"},
                   {On::kBox, kHoldingRow + "  -  - 70  -  -  -  -  -  -  -\n"}}},
+    {.rule = "lightning beside the shot strikes the shot's colour on the main board; sub-boards have none",
+     .before = kHoldingRow + "   1  -  -  - 46 31  -  -  -  1\n",
+     .shots = {{Color1, {2, 5}}},
+     .after = kHoldingRow + "   -  -  -  -  - 31  -  -  -  -\n",
+     .after_on = {{On::kWheel, kLightningIgnored}, {On::kBox, kLightningIgnored}}},
     {.rule = "a line reward clears the row where it lands",
      .before = kHoldingRow + "  31 -  -  -  1  2  -  -  - 31\n"
                              "3  3  -  -  -  -  -  -  -  4  4\n",
