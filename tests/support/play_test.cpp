@@ -1,9 +1,6 @@
 #include "support/play_test.h"
 
-#include "model/chapters.h"
-#include "model/levels.h"
 #include "platform/render/sprite_renderer.h"
-#include "platform/scene/resources.h"
 #include "play/board_scroll.h"
 #include "play/main_board.h"
 #include "play/shooter_queue.h"
@@ -11,16 +8,7 @@
 namespace orbly {
 
 void PlayTest::Open(const TestLevel& level) {
-  Resources& resources = Resources::Get();
-  resources.SetTextFolder("");
-  const std::string file = std::to_string(LevelFileNumber(level.number));
-  resources.AddText(kSettingsFilePrefix + file,
-                    fmt::format("{}\nmode {}\ntarget {}\nvariant {}\n", level.shots,
-                                static_cast<int>(level.type), level.target, static_cast<int>(level.variant)));
-  resources.AddText(kGridFilePrefix + file, level.grid);
-  if (!level.sub_grid.empty()) resources.AddText(kSubBoardFilePrefix + file, level.sub_grid);
-  Commondata.level_number = level.number;
-  game().Open("MainPlayScene");
+  OpenMemoryLevel(game(), level);
 }
 
 void PlayTest::Start(const TestLevel& level) {
@@ -53,6 +41,21 @@ void PlayTest::LoadColor(BubbleKind color) {
   ASSERT_NE(shooter, nullptr);
   shooter->type = color;
   shooter->render()->sprite = level().getBubbleSprite(color);
+}
+
+bool PlayTest::Shows(std::string_view panel, float within) {
+  return game().AdvanceUntil([&] { return GameDriver::FindShown(panel) != nullptr; }, within);
+}
+
+void PlayTest::Choose(std::string_view button) {
+  game().Advance(1);
+  ASSERT_TRUE(game().TapNamed(button)) << button;
+  game().Advance(1);
+}
+
+void PlayTest::Win() {
+  ShootAt({0, 100});
+  ASSERT_TRUE(Shows("PanelWin"));
 }
 
 BubbleKind PlayTest::KindAt(Index cell) {
