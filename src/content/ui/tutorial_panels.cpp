@@ -322,9 +322,9 @@ void BuildTutorialPanel(SceneObject& object, const TutorialLook& look) {
 
 /// The frame's two dresses: a cat peeking over its corner, or a golden "new" badge.
 void AddDecorations(SceneObject& guide, PanelGuide& panel_guide) {
-  SceneObject& cat = AddGroup(guide, "ImageTwo", {-150, 218 + kPanelLift});
+  SceneObject& cat = AddGroup(guide, "ImageTwo", {-168, -206 + kPanelLift});
   cat.sorting_offset = 5;
-  AddFitted(cat, CatPortrait(0).name(), {0, 0}, 96);
+  AddFitted(cat, CatPortrait(0).name(), {0, 0}, 88);
   panel_guide.ImageTwo = cat;
   SceneObject& badge = AddGroup(guide, "ImageThree", {178, 262 + kPanelLift});
   badge.sorting_offset = 5;
