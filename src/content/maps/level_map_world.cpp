@@ -136,9 +136,11 @@ SceneObject& AddButton(SceneObject& buttons, const Chapter& chapter, Vec3 point,
   renderer.fog = fog;
   button.Add<SphereCollider3D>(0.17f, Vec3(0, 0.05f, 0));
 
-  SceneObject& label = button.AddChild("Label");
+  // Three digits sit further apart than the button is wide: the label is drawn a little smaller.
+  SceneObject& label = button.AddChild("Label", {0, 0.045f, 0});
+  label.SetLocalScale(0.74f);
   auto& digit = label.AddChild("Text").Add<MeshRenderer>();
-  digit.object().SetLocalScale(0.1f);
+  digit.object().SetLocalScale(0.12f);
   digit.outline_width = 0.04f;
   digit.materials = {MeshMaterial{.tint = kWhite}};
   digit.fog = fog;

@@ -13,7 +13,7 @@ namespace {
 constexpr int kGoalTypes[] = {1, 2, 3, 4, 5, 6, 7, 51, 52};
 
 /// Where the heart on the play button flies to: the top bar's hearts, as the level begins.
-constexpr Vec3 kHeartTakeOff{-40, -128, 0};
+constexpr Vec3 kHeartTakeOff{-62, -150, 0};
 const std::vector<Vec3> kHeartFlight{{-110, 10, 0}, {-150, 190, 0}, {-120, 330, 0}};
 
 /// The object of that name below `parent`, shown or hidden, or null.
@@ -60,15 +60,14 @@ void BuildMapPlayPanel(const LevelMapWorld& world) {
   effect.stageNum = panel.title;
   effect.btn_click = AudioClip("btn_click");
   effect.dialog_show = AudioClip("dialog_show");
-  effect.positionSet = {0, 10, 0};
+  effect.positionSet = {0, -8, 0};
   AddPanelStars(panel, effect);
-  AddFrame(panel, "ui/inset", {0, 10}, {320, 172});
   AddCloseButton(panel, [&effect] { effect.buttonplayclose(); });
 
   // The play button sends a heart from itself into the level.
   auto& flight = panel.object.Add<tweenpath>();
   flight.btn_click = AudioClip("btn_click");
-  Button& play = AddButton(panel, "ButtonPlay", {.text = "Play", .icon = "ui/heart"}, {0, -128},
+  Button& play = AddButton(panel, "ButtonPlay", {.text = "Play", .icon = "ui/heart"}, {0, -150},
                            [&flight] { flight.startMove(); });
   AddPulse(play.object());
   SceneObject& landed = AddPicture(root, "ui/heart_big", {-150, 330}, 0.5f).object();
