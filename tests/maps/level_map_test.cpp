@@ -6,6 +6,7 @@
 #include "model/levels.h"
 #include "platform/scene/resources.h"
 #include "screens/map/camera_move.h"
+#include "screens/map/dogpath.h"
 #include "screens/map/play_panel.h"
 #include "support/game_test.h"
 
@@ -168,6 +169,12 @@ TEST_F(LevelMapTest, PressingAButtonOpensItsPlayPanelOnlyWhenItCanBePlayed) {
   EXPECT_EQ(game().audio().TimesPlayed("btn_click"), 1);
   EXPECT_EQ(game().audio().TimesPlayed("dialog_show"), 0);
 
+  const Vec2 at = GameDriver::ScreenPointOf(*Button(1));
+  game().Press(at);
+  game().DragTo(at + Vec2(0, 5));
+  game().Release();
+  EXPECT_FALSE(PlayPanel()) << "a press that moved five pixels is no tap";
+
   game().Tap(*Button(1));
   ASSERT_TRUE(PlayPanel());
   EXPECT_EQ(Commondata.level_number, 1);
@@ -203,6 +210,21 @@ TEST_F(LevelMapTest, APlayPanelWithoutAPictureForItsGameType) {
   panel.setTargetType(52);
   ASSERT_TRUE(panel.TempType());
   EXPECT_EQ(panel.TempType()->LocalPosition(), panel.positionSet);
+}
+
+TEST_F(LevelMapTest, TheAvatarCanWalkToTheNextButtonAndCommitThere) {
+  data().setLevelNumber(2);
+  OpenMap(kChapters[0]);
+  WinFirstTime(3, 1, false);
+  Dogpath& avatar = *FindComponent<Dogpath>();
+  avatar.DogMove();
+  EXPECT_FALSE(Commondata.dogcan_move);
+  game().Advance(0.5f);
+  EXPECT_EQ(data().getLevelStar(3), 0) << "still on its way";
+  game().Advance(0.4f);
+  EXPECT_NEAR(glm::distance(avatar.object().Position(), Button(4)->Position() + Vec3(0, 0.2f, 0)), 0, 1e-3f);
+  EXPECT_EQ(data().getLevelStar(3), 1);
+  EXPECT_EQ(Commondata.level_number, 4);
 }
 
 TEST_F(LevelMapTest, ThePlayButtonSendsAHeartIntoTheLevel) {
