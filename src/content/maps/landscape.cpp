@@ -36,6 +36,7 @@ struct Dressing {
   Color water;
   Water water_kind;
   float hills;  ///< Height of the rolling land beside the path.
+  int plants;   ///< Trees, bushes and such in each stretch.
   Foliage leaves, leaves_other;
 };
 
@@ -47,6 +48,7 @@ const Dressing& DressingOf(const Chapter& chapter) {
        Rgb(0x5cc8f5, 0.8f),
        Water::kStreams,
        1.6f,
+       5,
        {Rgb(0x3f9a3a), Rgb(0x8fdc5a)},
        {Rgb(0xe06a9a), Rgb(0xffb8d4)}},
       {Rgb(0xe8c98a),
@@ -55,6 +57,7 @@ const Dressing& DressingOf(const Chapter& chapter) {
        Rgb(0x3ab8e8, 0.82f),
        Water::kSea,
        0.8f,
+       5,
        {Rgb(0x2f9a4a), Rgb(0x7fdc5a)},
        {Rgb(0x4aa85a), Rgb(0xa8e878)}},
       {Rgb(0x8aa84a),
@@ -63,6 +66,7 @@ const Dressing& DressingOf(const Chapter& chapter) {
        Rgb(0x4aa8d8, 0.8f),
        Water::kStreams,
        2.2f,
+       5,
        {Rgb(0xd0502a), Rgb(0xff9a3c)},
        {Rgb(0xc07a1a), Rgb(0xffd23f)}},
       {Rgb(0xc4d6f0),
@@ -71,6 +75,7 @@ const Dressing& DressingOf(const Chapter& chapter) {
        Rgb(0xaee4ff, 0.85f),
        Water::kIce,
        2.6f,
+       7,
        {Rgb(0x2f7a5a), Rgb(0x5fae7a)},
        {Rgb(0x2f7a5a), Rgb(0x5fae7a)}},
       {Rgb(0x2a4a6a),
@@ -79,6 +84,7 @@ const Dressing& DressingOf(const Chapter& chapter) {
        Rgb(0x7af0ff, 0.7f),
        Water::kGlowingStreams,
        1.4f,
+       5,
        {Rgb(0x3a3a8a), Rgb(0x6a5fc8)},
        {Rgb(0x8a3a9a), Rgb(0xd07ae0)}},
   };
@@ -117,7 +123,9 @@ float TerrainHeight(const Chapter& chapter, Vec2 place) {
   float height = dressing.hills * rolling * Smooth(kLevelLand, 8, away);
   if (chapter.number == 4) height += 2.2f * Smooth(9, 20, away);  // Snowy slopes rise towards the peaks.
   if (dressing.water_kind == Water::kSea && side > 0) height -= 1.4f * Smooth(4.5f, 8, side);
-  height -= 0.9f * StreamShare(chapter, place.y);
+  // Streams cut their bed through the hills too.
+  const float stream = StreamShare(chapter, place.y);
+  height = height * (1 - stream) - 0.9f * stream;
   return height;
 }
 
@@ -302,7 +310,7 @@ Mesh ModelStretch(const Chapter& chapter, int index) {
     const float x = PathX(landmark_z) + side * 5;
     AddLandmark(mesh, chapter, {x, TerrainHeight(chapter, {x, landmark_z}), landmark_z}, which);
   }
-  for (int plant = 0; plant < 5; ++plant) {
+  for (int plant = 0; plant < dressing.plants; ++plant) {
     if (const auto spot = FreeSpot(chapter, random, z0, 0.8f, kLevelLand, 10))
       AddPlant(mesh, chapter, *spot, random);
   }

@@ -24,6 +24,9 @@ constexpr float kButtonDrop = 0.12f;
 constexpr Vec3 kAvatarPlace{-1.45f, 0, 0.25f};
 constexpr float kAvatarSize = 1.3f;
 
+/// The part of a button's mesh that is its soft shadow on the ground.
+constexpr int kButtonShadowPart = 1;
+
 const Color kButtonOpen = Rgb(0xff7aa2);
 const Color kButtonLocked = Rgb(0xb5aec4);
 const Color kStarGold = Rgb(0xffc21a);
@@ -103,6 +106,9 @@ Mesh ModelButton() {
   mesh.Paint(Rgb(0xd9d2e6), kWhite)
       .Lathe({0, 0, 0}, {{0, 0}, {0.15f, 0}, {0.16f, 0.025f}, {0.155f, 0.07f}, {0.13f, 0.09f}, {0, 0.092f}});
   mesh.Outline(0).Paint(Rgb(0xffffff, 0.6f)).Disc({-0.03f, 0.094f, -0.03f}, {0.06f, 0.04f});
+  mesh.Material(kButtonShadowPart)
+      .Paint(Rgb(0x3a2a4a, 0), Rgb(0x3a2a4a, 0.3f))
+      .Disc({0.02f, 0.004f, 0.03f}, {0.2f, 0.2f});
   return mesh.Build();
 }
 
@@ -132,7 +138,7 @@ SceneObject& AddButton(SceneObject& buttons, const Chapter& chapter, Vec3 point,
   button.SetLocalRotation(FromEuler({0, 90, 0}));
   auto& renderer = button.Add<MeshRenderer>(body);
   renderer.outline_width = 0.006f;
-  renderer.materials = {MeshMaterial{.tint = kButtonOpen}};
+  renderer.materials = {MeshMaterial{.tint = kButtonOpen}, MeshMaterial{.lit = false, .transparent = true}};
   renderer.fog = fog;
   button.Add<SphereCollider3D>(0.17f, Vec3(0, 0.05f, 0));
 

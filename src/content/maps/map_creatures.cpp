@@ -22,14 +22,16 @@ const Color kInkColor = Rgb(0x4a2a3a);
 Mesh ModelBee() {
   MeshBuilder mesh;
   mesh.Detail(10).Paint(Rgb(0xf0a800), Rgb(0xffd23f)).Ellipsoid({0, 0, 0}, {0.42f, 0.36f, 0.36f});
-  for (const float x : {-0.12f, 0.14f}) {
+  for (const float x : {0.06f, 0.25f}) {
     const auto band = mesh.Place({x, 0, 0}, {0, 0, 90});
     mesh.Paint(kInkColor).Torus({0, 0, 0}, 0.33f, 0.045f);
   }
   mesh.Paint(kInkColor).Cone({0.42f, 0, 0}, {0.56f, 0, 0}, 0.07f, 0);
-  mesh.Paint(kInkColor).Tube({{-0.2f, 0.3f, -0.1f}, {-0.28f, 0.5f, -0.16f}}, 0.02f);
-  mesh.Paint(kInkColor).Tube({{-0.1f, 0.3f, -0.14f}, {-0.08f, 0.52f, -0.2f}}, 0.02f);
-  mesh.Material(1).Outline(0).Paint(kWhite).Picture({-0.12f, 0.03f, -0.37f}, {0.42f, 0.42f});
+  mesh.Paint(kInkColor).Tube({{-0.3f, 0.28f, 0.02f}, {-0.4f, 0.52f, 0.06f}}, 0.02f);
+  mesh.Paint(kInkColor).Tube({{-0.16f, 0.32f, 0.02f}, {-0.14f, 0.56f, 0.06f}}, 0.02f);
+  // The face leans back a little, towards the viewer above.
+  const auto face = mesh.Place({-0.2f, 0.1f, -0.31f}, {30, 0, 0});
+  mesh.Material(1).Outline(0).Paint(kWhite).Picture({0, 0, 0}, {0.38f, 0.38f});
   return mesh.Build();
 }
 
@@ -47,8 +49,8 @@ Mesh ModelOwl() {
   mesh.Paint(Rgb(0xf3dcb4)).Ellipsoid({0, -0.1f, -0.16f}, {0.26f, 0.3f, 0.22f});
   mesh.Paint(Rgb(0x6a4028)).Cone({-0.22f, 0.34f, 0}, {-0.3f, 0.62f, 0}, 0.1f, 0);
   mesh.Cone({0.22f, 0.34f, 0}, {0.3f, 0.62f, 0}, 0.1f, 0);
-  mesh.Ellipsoid({-0.38f, -0.02f, 0.02f}, {0.1f, 0.3f, 0.22f})
-      .Ellipsoid({0.38f, -0.02f, 0.02f}, {0.1f, 0.3f, 0.22f});
+  mesh.Ellipsoid({-0.36f, -0.06f, 0.04f}, {0.08f, 0.24f, 0.17f})
+      .Ellipsoid({0.36f, -0.06f, 0.04f}, {0.08f, 0.24f, 0.17f});
   mesh.Paint(Rgb(0xffb020)).Ellipsoid({-0.1f, -0.46f, -0.1f}, {0.08f, 0.04f, 0.1f});
   mesh.Ellipsoid({0.1f, -0.46f, -0.1f}, {0.08f, 0.04f, 0.1f});
   mesh.Material(1).Outline(0).Paint(kWhite).Picture({0, 0.14f, -0.37f}, {0.56f, 0.56f});
@@ -72,7 +74,8 @@ Mesh ModelFaceFlower(Color petals) {
 /// A face on the renderer's second material, which blinks.
 void AddBlink(SceneObject& object, MeshRenderer& renderer, const char* open, const char* shut,
               std::uint64_t seed) {
-  renderer.materials = {MeshMaterial{}, MeshMaterial{.texture = Sprite(open), .lit = false}};
+  renderer.materials = {MeshMaterial{},
+                        MeshMaterial{.texture = Sprite(open), .lit = false, .transparent = true}};
   auto& blink = object.Add<Swap_Tex>(seed);
   blink.Face1 = Sprite(open);
   blink.Face2 = Sprite(shut);
@@ -159,7 +162,10 @@ void AddMapCreatures(const Chapter& chapter, SceneObject& parent) {
   }
   for (std::size_t level = 1; level < route.size(); level += kLevelsPerFlower) {
     const float side = level % 2 == 0 ? -1.f : 1.f;
-    const Vec3 spot = route[level] + Vec3(2.3f * side, 0, 1.6f);
+    // Halfway to the next level and well off the path, so that it hides no button.
+    const float z = route[level].z + kLevelSpacing / 2;
+    const float x = (route[level].x + route[std::min(level + 1, route.size() - 1)].x) / 2 + 3 * side;
+    const Vec3 spot{x, 0, z};
     AddFaceFlower(parent, chapter, {spot.x, GroundHeight(chapter, {spot.x, spot.z}), spot.z}, seeds.Next());
   }
 }
