@@ -145,6 +145,26 @@ TEST_F(LevelMapTest, AFirstWinIsNeitherLostNorPaidTwiceOnAnyWayOut) {
   EXPECT_EQ(view().CurrentWayPoint(), 91);
 }
 
+TEST_F(LevelMapTest, TheNextPlayPanelWaitsForTheRatePromptOrAHeart) {
+  data().setLevelNumber(11);
+  WinFirstTime(12, 2, true);
+  Commondata.rate_is_loading = true;
+  OpenMap(kChapters[0]);
+  game().Advance(0.7f);
+  EXPECT_FALSE(PlayPanel());
+  EXPECT_TRUE(Commondata.rate_can_loading) << "the prompt opens it when it closes";
+  EXPECT_EQ(data().getLevelStar(12), 2);
+
+  Commondata.rate_is_loading = Commondata.rate_can_loading = false;
+  data().setHeartNumber(0);
+  WinFirstTime(13, 1, true);
+  OpenMap(kChapters[0]);
+  game().Advance(0.7f);
+  EXPECT_FALSE(PlayPanel()) << "no hearts";
+  EXPECT_FALSE(Commondata.UI_panel_show);
+  EXPECT_EQ(Commondata.level_number, 14);
+}
+
 TEST_F(LevelMapTest, WinningTheLastLevelOfAChapterCommitsOnTheNextMap) {
   data().setLevelNumber(104);
   WinFirstTime(105, 3, true);

@@ -39,7 +39,6 @@ void FlightLoop::tweenMove() {
   }
   if (legs_[leg].mirrored) object().SetLocalScale({-setScale.x, setScale.y, setScale.z});
   FollowPath(object(), paths[leg], legs_[leg].seconds, {.resolution = 8, .local = true})
-      .SetEase(Ease::kLinear)
       .OwnedBy(*this)
       .OnComplete([this] { complete(); });
 }
