@@ -315,6 +315,17 @@ Mesh ModelStretch(const Chapter& chapter, int index) {
       AddPlant(mesh, chapter, *spot, random);
   }
   AddBackdrop(mesh, chapter, z0, random);
+  if (chapter.number == 5) {
+    // Fireflies hang in the night air.
+    mesh.Material(kGlowPart).Outline(0).Detail(4);
+    for (int fly = 0; fly < 6; ++fly) {
+      const float z = z0 + random.Uniform(0, kStretch);
+      const float x = PathX(z) + random.Uniform(-9, 9);
+      const float y = TerrainHeight(chapter, {x, z}) + random.Uniform(0.8f, 2.4f);
+      mesh.Paint(fly % 2 ? Rgb(0xfff3a0) : Rgb(0xb8fff0)).Sphere({x, y, z}, 0.07f);
+    }
+    mesh.Material(kLitPart).Outline(1).Detail(12);
+  }
   if (dressing.water_kind == Water::kIce && index % 3 == 1) {
     // A frozen pond now and then.
     if (const auto spot = FreeSpot(chapter, random, z0, 2.2f, kLevelLand + 1, 7)) {
