@@ -315,6 +315,13 @@ Mesh ModelStretch(const Chapter& chapter, int index) {
       AddPlant(mesh, chapter, *spot, random);
   }
   AddBackdrop(mesh, chapter, z0, random);
+  // Arches open the chapter's way before its first level and close it after its last.
+  const float last_z = static_cast<float>(chapter.LevelCount() - 1) * kLevelSpacing;
+  for (const float arch_z : {-5.f, last_z + 2.6f}) {
+    if (arch_z >= z0 && arch_z < z0 + kStretch) {
+      AddArch(mesh, {PathX(arch_z), 0, arch_z}, kPathHalfWidth + 0.6f, dressing.leaves_other.light);
+    }
+  }
   if (chapter.number == 5) {
     // Fireflies hang in the night air.
     mesh.Material(kGlowPart).Outline(0).Detail(4);

@@ -140,7 +140,8 @@ SceneObject& AddButton(SceneObject& buttons, const Chapter& chapter, Vec3 point,
   renderer.outline_width = 0.006f;
   renderer.materials = {MeshMaterial{.tint = kButtonOpen}, MeshMaterial{.lit = false, .transparent = true}};
   renderer.fog = fog;
-  button.Add<SphereCollider3D>(0.17f, Vec3(0, 0.05f, 0));
+  // A little larger than the button, for a finger.
+  button.Add<SphereCollider3D>(0.2f, Vec3(0, 0.05f, 0));
 
   // Three digits sit further apart than the button is wide: the label is drawn a little smaller.
   SceneObject& label = button.AddChild("Label", {0, 0.045f, 0});

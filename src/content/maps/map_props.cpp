@@ -205,6 +205,21 @@ void AddBridge(MeshBuilder& mesh, Vec3 from, Vec3 to, float width) {
   mesh.Detail(12);
 }
 
+void AddArch(MeshBuilder& mesh, Vec3 at, float half_width, Color ribbon) {
+  const auto placed = mesh.Place(at);
+  mesh.Detail(8).Paint(kWoodDark, kWood);
+  for (const float side : {-1.f, 1.f}) {
+    mesh.Cylinder({side * half_width, 0, 0}, {side * half_width, 2.4f, 0}, 0.12f);
+    mesh.Paint(Darker(ribbon), ribbon)
+        .Extrude({side * half_width + 0.3f, 2.45f, 0}, {{-0.3f, 0.2f}, {0.35f, 0}, {-0.3f, -0.2f}}, 0.03f);
+    mesh.Paint(kWoodDark, kWood);
+  }
+  mesh.Paint(Darker(ribbon), ribbon)
+      .Tube({{-half_width, 2.1f, 0}, {0, 2.55f, 0}, {half_width, 2.1f, 0}}, 0.14f);
+  mesh.Paint(Rgb(0xffc21a)).Extrude({0, 2.6f, -0.12f}, StarPolygon(5, 0.32f, 0.15f), 0.1f, 0.03f);
+  mesh.Detail(12);
+}
+
 void AddWindmill(MeshBuilder& mesh, Vec3 at) {
   AddShadow(mesh, at, 1.8f);
   const auto placed = mesh.Place(at);

@@ -39,6 +39,9 @@ void AddLog(MeshBuilder& mesh, Vec3 at, float turn);
 /// A plank bridge over a stream, across the way from `from` to `to`.
 void AddBridge(MeshBuilder& mesh, Vec3 from, Vec3 to, float width);
 
+/// An arch over the path, facing the way ahead, with flags on its posts.
+void AddArch(MeshBuilder& mesh, Vec3 at, float half_width, Color ribbon);
+
 // Landmarks, about 3 to 6 tall.
 void AddWindmill(MeshBuilder& mesh, Vec3 at);
 void AddCottage(MeshBuilder& mesh, Vec3 at, Color roof);
