@@ -44,9 +44,11 @@ TEST_F(LandscapeTest, EveryViewOfEveryMapKeepsToTheDrawBudget) {
   for (const Vec2 screen : {Vec2(480, 800), Vec2(480, 1120), Vec2(600, 800)}) {
     Launch({.screen = screen});
     for (const Chapter& chapter : kChapters) {
-      for (int level = chapter.first_level; level <= chapter.last_level; level += 13) {
+      OpenAt(chapter, chapter.first_level);
+      SceneObject& view = *FindObject("MapView");
+      for (int level = chapter.first_level; level <= chapter.last_level; ++level) {
         SCOPED_TRACE(fmt::format("level {} on {}x{}", level, screen.x, screen.y));
-        OpenAt(chapter, level);
+        view.SetPosition(FindObject(std::to_string(level))->Position());
         EXPECT_LE(LandTrianglesInView(), kBudget);
       }
     }

@@ -75,7 +75,7 @@ const Dressing& DressingOf(const Chapter& chapter) {
        Rgb(0xaee4ff, 0.85f),
        Water::kIce,
        2.6f,
-       7,
+       6,
        {Rgb(0x2f7a5a), Rgb(0x5fae7a)},
        {Rgb(0x2f7a5a), Rgb(0x5fae7a)}},
       {Rgb(0x2a4a6a),
@@ -177,7 +177,7 @@ void AddPlant(MeshBuilder& mesh, const Chapter& chapter, Vec3 at, Random& random
       return AddFlowers(mesh, at, random);
     case 2:
       if (pick < 3) return AddPalm(mesh, at, size, random);
-      if (pick < 5) return AddBush(mesh, at, size * 0.8f, dressing.leaves_other);
+      if (pick < 4) return AddBush(mesh, at, size * 0.8f, dressing.leaves_other);
       if (pick < 8) return AddRock(mesh, at, size * 0.8f, Rgb(0xd8c8b0));
       return AddUmbrella(mesh, at, random.Between(0, 1) ? Rgb(0xf5405f) : Rgb(0x3aa0f0));
     case 3:

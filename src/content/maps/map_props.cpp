@@ -58,12 +58,12 @@ void AddPine(MeshBuilder& mesh, Vec3 at, float size, const Foliage& needles, boo
 void AddPalm(MeshBuilder& mesh, Vec3 at, float size, Random& random) {
   AddShadow(mesh, at + Vec3(0.4f, 0, 0) * size, 0.8f * size);
   const auto placed = mesh.Place(at, {0, random.Uniform(0, 360), 0}, size);
-  mesh.Detail(7).Paint(Rgb(0xa9783f), Rgb(0xd9ad6a));
+  mesh.Detail(6).Paint(Rgb(0xa9783f), Rgb(0xd9ad6a));
   mesh.Tube({{0, 0, 0}, {0.15f, 0.9f, 0}, {0.45f, 1.8f, 0}, {0.85f, 2.5f, 0}}, 0.14f, 0.09f);
   const Vec3 crown{0.85f, 2.5f, 0};
   mesh.Detail(4).Paint(Rgb(0x2f9a4a), Rgb(0x7fdc5a));
-  for (int leaf = 0; leaf < 6; ++leaf) {
-    const float around = Radians(60.f * static_cast<float>(leaf));
+  for (int leaf = 0; leaf < 5; ++leaf) {
+    const float around = Radians(72.f * static_cast<float>(leaf) + 15);
     const Vec3 out{std::cos(around), 0, std::sin(around)};
     mesh.Tube({crown, crown + out * 0.6f + Vec3(0, 0.25f, 0), crown + out * 1.2f + Vec3(0, -0.15f, 0)}, 0.12f,
               0.03f);
