@@ -174,6 +174,32 @@ SceneObject& AddButton(SceneObject& buttons, const Chapter& chapter, Vec3 point,
   return button;
 }
 
+/// A glowing ring that breathes round the button of the next level to win.
+class NextLevelRing final : public Component {
+ public:
+  Ref<SceneObject> buttons;
+
+  void OnUpdate() override {
+    const int next = GameDataManager::Instance()->getLevelNumber() + 1;
+    SceneObject* button = buttons ? buttons->FindChild(std::to_string(next)) : nullptr;
+    if (auto* glow = object().Get<MeshRenderer>()) glow->SetEnabled(button != nullptr);
+    if (!button) return;
+    object().SetPosition(button->Position() + Vec3(0, 0.05f, 0));
+    breath_ += Time::Delta();
+    object().SetLocalScale(1 + 0.06f * std::sin(breath_ * 4));
+  }
+
+ private:
+  float breath_ = 0;
+};
+
+Mesh ModelRing() {
+  MeshBuilder mesh;
+  mesh.Outline(0).Detail(24).Paint(Rgb(0xffe14a)).Torus({0, 0, 0}, 1.12f, 0.1f);
+  mesh.Paint(Rgb(0xffe680, 0), Rgb(0xfff3a0, 0.6f)).Disc({0, 0.01f, 0}, {1.55f, 1.55f});
+  return mesh.Build();
+}
+
 /// Trots while the view steps, and sits when it stops.
 class AvatarGait final : public Component {
  public:
@@ -259,10 +285,18 @@ LevelMapWorld BuildLevelMapWorld(const Chapter& chapter) {
   gait.view = view;
   gait.animator = cat_body.animator;
 
+  SceneObject& ring = map.AddChild("NextLevelRing");
+  auto& glow = ring.Add<MeshRenderer>(SharedMesh(ModelRing));
+  glow.materials = {MeshMaterial{.lit = false, .transparent = true}};
+  glow.sorting_order = 1;  // Over the land, which it cannot hide.
+  auto& marker = ring.Add<NextLevelRing>();
+  marker.buttons = buttons;
+  marker.SetEnabled(false);
+
   auto& pass = map.Add<MapLayoutPass>();
   pass.settle = settling;
   pass.tools = {naming, numbering, placing, settling, view_way};
-  pass.waiting = {view};
+  pass.waiting = {view, marker};
   for (SceneObject* button : buttons.children()) {
     view.ButtonTrans.emplace_back(button);
     pass.waiting.emplace_back(button->Get<butttonAnimation>());
