@@ -4,8 +4,8 @@
 #include "platform/render/mesh_builder.h"
 
 // The things that stand on the chapter maps, modelled into a landscape's mesh at a place on the ground. Each
-// stands on its origin, faces -z (the viewer) and is about as big as `size` says, in world units. Part 0 is
-// lit, part 1 glows, part 2 is see-through: water, glass and the soft shadows under everything.
+// stands on its origin, faces -z (the viewer) and is about as big as `size` says, in world units. Mesh part 0
+// is lit, part 1 glows, part 2 is see-through: water, glass and the soft shadows under everything.
 
 namespace orbly {
 
