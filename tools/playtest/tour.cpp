@@ -305,6 +305,15 @@ void AddRoadStops(std::vector<TourStop>& stops) {
   }
 }
 
+/// A chapter map a few levels in, with stars won on the levels behind.
+void OpenMap(GameDriver& game, const Chapter& chapter) {
+  const int reached = chapter.first_level + 6;
+  Player().setLevelNumber(reached);
+  for (int level = 1; level <= reached; ++level) Player().setLevelStar(level, 1 + level % 3);
+  game.Open(chapter.scene);
+  game.Advance(1.5f);
+}
+
 }  // namespace
 
 std::vector<TourStop> TourStops() {
@@ -322,7 +331,18 @@ std::vector<TourStop> TourStops() {
                        WaitForTurn(game);
                      }});
   }
+  for (const Chapter& chapter : kChapters) {
+    stops.push_back(
+        {"map-" + std::to_string(chapter.number), [&chapter](GameDriver& game) { OpenMap(game, chapter); }});
+  }
   const std::vector<TourStop> panels{
+      {"panel-play",
+       [](GameDriver& game) {
+         game.Open(kChapters[0].scene);
+         game.Advance(0.5f);
+         Require(game.TapNamed("1"), "the button of level 1");
+         WaitFor(game, "PanelPlay");
+       }},
       {"panel-intro",
        [](GameDriver& game) {
          OpenShowcase(game, kRescue);
