@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <set>
 #include <vector>
 
@@ -66,13 +67,18 @@ std::string RandomBoard(Random& random, int rows, const std::vector<int>& codes)
   return text;
 }
 
-/// Every bubble on `board` knows its cell, stands in no other, and is of a kind that exists.
-void ExpectSound(const Board& board, const std::vector<int>& kinds) {
+/// Every bubble on `board` knows its cell, stands in no other and is of a kind that exists; on a board that
+/// swings, it is also within the width of the screen. (A wheel may be anchored so that its edge stands off
+/// the screen until it turns.)
+void ExpectSound(const Board& board, const std::vector<int>& kinds, bool swings) {
   std::set<const Bubble*> seen;
   for (const Index cell : board.grid().OccupiedCells()) {
     const Bubble& bubble = *board.At(cell);
     EXPECT_EQ(bubble.cell(), cell);
     EXPECT_TRUE(seen.insert(&bubble).second) << "a bubble in two cells";
+    if (swings) {
+      EXPECT_LE(std::abs(bubble.position().x), kDesignWidth / 2) << cell.row << ", " << cell.col;
+    }
     EXPECT_TRUE(Code(bubble.type) > 0 && std::ranges::count(kinds, Code(bubble.type)) == 1)
         << Code(bubble.type) << " in " << cell.row << ", " << cell.col;
   }
@@ -108,8 +114,9 @@ TEST_F(RandomBoardTest, RandomBoardsTakeRandomShotsToTheEnd) {
         if (Commondata.game_is_pause || level().iswinorlose() || !level().queue().shooter()) break;
         LoadColor(random.Pick(kShooters));
         ShootAt({random.Uniform(-230, 230), random.Uniform(-120, 380)});
-        ExpectSound(level().board(), kinds);
-        if (const SubBoard* sub_board = level().board().sub_boards().Lowest()) ExpectSound(*sub_board, kinds);
+        ExpectSound(level().board(), kinds, false);
+        if (const SubBoard* sub_board = level().board().sub_boards().Lowest())
+          ExpectSound(*sub_board, kinds, variant == BoardVariant::kHangingBox);
         if (HasFailure()) return;
       }
       game().Advance(3);
