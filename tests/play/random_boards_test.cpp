@@ -84,6 +84,30 @@ void ExpectSound(const Board& board, const std::vector<int>& kinds, bool swings)
   }
 }
 
+/// Nothing on the main board floats: every bubble hangs from the top row, or from the middle of a round
+/// board.
+void ExpectAllHang(const Board& board) {
+  const bool round = IsRoundBoard(Commondata.current_game_type);
+  std::set<std::pair<int, int>> reached;
+  std::vector<Index> queue;
+  if (round) {
+    queue.push_back(kCenterCell);
+  } else {
+    for (int col = 0; col < G::cols; ++col) {
+      if (board.At({0, col})) queue.push_back({0, col}), reached.insert({0, col});
+    }
+  }
+  for (std::size_t next = 0; next < queue.size(); ++next) {
+    for (const Index cell : Misc::GetNeighbours(queue[next])) {
+      if (board.At(cell) && reached.insert({cell.row, cell.col}).second) queue.push_back(cell);
+    }
+  }
+  for (const Index cell : board.grid().OccupiedCells()) {
+    EXPECT_TRUE(reached.contains({cell.row, cell.col}))
+        << Code(board.KindAt(cell)) << " floats in " << cell.row << ", " << cell.col;
+  }
+}
+
 constexpr std::array kGameTypes{GameType::kTimed,           GameType::kTopClearing, GameType::kRescue,
                                 GameType::kRotatingMonster, GameType::kMonsterDrop, GameType::kPressure,
                                 GameType::kEnergyCore,      GameType::kTigerDrop,   GameType::kDragonDrop};
@@ -112,9 +136,12 @@ TEST_F(RandomBoardTest, RandomBoardsTakeRandomShotsToTheEnd) {
       Start(test_level);
       for (int shot = 0; shot < kShotsPerBoard; ++shot) {
         if (Commondata.game_is_pause || level().iswinorlose() || !level().queue().shooter()) break;
+        const std::vector<Index> before = level().grid().OccupiedCells();
         LoadColor(random.Pick(kShooters));
         ShootAt({random.Uniform(-230, 230), random.Uniform(-120, 380)});
         ExpectSound(level().board(), kinds, false);
+        // What a board held at the start falls only with the first shot that it resolves.
+        if (level().grid().OccupiedCells() != before) ExpectAllHang(level().board());
         if (const SubBoard* sub_board = level().board().sub_boards().Lowest())
           ExpectSound(*sub_board, kinds, variant == BoardVariant::kHangingBox);
         if (HasFailure()) return;
