@@ -195,6 +195,10 @@ Vec3 Cat5_AI::RandPosition() {
   return Move_Pos;
 }
 
+void Cat5_AI::MarkTarget() {
+  if (MoveTarget) MoveTarget->SetLocalPosition(endPosition);
+}
+
 bool Cat5_AI::MayAct() {
   if (!controller) return false;
   moveDirection.y -= gravity * Time::Delta();
