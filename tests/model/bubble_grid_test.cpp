@@ -5,6 +5,10 @@
 #include <set>
 
 #include "model/commondata.h"
+#include "platform/physics/collider_2d.h"
+#include "platform/physics/rigid_body_2d.h"
+#include "platform/render/sprite_renderer.h"
+#include "platform/scene/object_pool.h"
 #include "support/game_test.h"
 
 namespace orbly {
@@ -157,6 +161,48 @@ TEST_F(BubbleTest, ThePickerAvoidsRepeats) {
     EXPECT_EQ(Bubble::GetRandomColorFromList({Color8}), Color8) << "and leaves no trace";
   }
   EXPECT_EQ(five_in_a_row.size(), 5u);
+}
+
+TEST_F(BubbleTest, APooledBubbleComesBackAsNewAndAnyOtherIsDestroyed) {
+  Resources::Get().AddTemplate("Test/Bubble", [](SceneObject& object) {
+    object.Add<SpriteRenderer>();
+    object.Add<Bubble>();
+  });
+  ObjectPool& pool = ObjectPool::Named(kBallPool);
+  SceneObject& used = *pool.Spawn(Template("Test/Bubble"));
+  used.tag = kBallPool;
+  Bubble& old = *used.Get<Bubble>();
+  old.Become(Snow);
+  old.isRanged = old.isShooter = old.isColliderRanged = true;
+  old.BeginRemove(1, AudioClip("boom0"));
+  old.ReleaseWhenFallen();
+  used.Add<RigidBody2D>();
+  used.Add<CircleCollider2D>();
+  used.AddChild("cloud");
+  used.SetLocalScale(3);
+  old.render()->SetEnabled(false);
+  old.RemoveForDespawn(false);
+  old.RemoveSelf();
+  game().Step();
+
+  SceneObject& again = *pool.Spawn(Template("Test/Bubble"), {.position = Vec3(0, -1000, 0)});
+  ASSERT_EQ(&again, &used);
+  game().Advance(2);
+  ASSERT_TRUE(IsAlive(&again) && again.IsActive()) << "no removal of its earlier life is still due";
+  const Bubble& fresh = *again.Get<Bubble>();
+  EXPECT_EQ(fresh.type, None);
+  EXPECT_EQ(fresh.current_level, 1);
+  EXPECT_FALSE(fresh.isRanged || fresh.isShooter || fresh.isColliderRanged);
+  EXPECT_FALSE(again.Get<RigidBody2D>() || again.Get<CircleCollider2D>());
+  EXPECT_TRUE(again.children().empty() && again.tag.empty());
+  EXPECT_EQ(again.LocalScale(), Vec3(1));
+  EXPECT_TRUE(fresh.render()->IsEnabled());
+
+  Bubble& placed = NewObject("placed").Add<Bubble>();
+  placed.RemoveSelf();
+  game().Step();
+  EXPECT_EQ(pool.IdleCount(), 0u) << "a bubble that did not come from the pool is not taken in";
+  EXPECT_EQ(FindObject("placed"), nullptr);
 }
 
 }  // namespace

@@ -15,6 +15,48 @@ class PlayerDataTest : public GameTest {
   static GameDataManager& data() { return *GameDataManager::Instance(); }
 };
 
+// Stored games name their values so: the keys are written out here, not taken from the constants.
+TEST_F(PlayerDataTest, AFreshStoreHoldsTheStartingValuesAndEachValueKeepsItsKey) {
+  EXPECT_EQ(data().getCoinCountNumber(), 100);
+  EXPECT_EQ(data().getHeartNumber(), 5);
+  EXPECT_EQ(data().getHeartTime(), "0");
+  EXPECT_EQ(data().GetCatStrength(7), 100);
+  const int zeros[] = {data().getLevelNumber(),    data().getLevelStar(1),     data().getNumClourBull(),
+                       data().getNumCleanBull(),   data().getRainbowNumber(),  data().getCleanNumber(),
+                       data().getExchangeNumber(), data().getShootNumber(),    data().getBatterNumber(),
+                       data().GetRateLevel(),      data().GetCatSelectState(0)};
+  for (const int zero : zeros) EXPECT_EQ(zero, 0);
+
+  data().setCoinCountNumber(7);
+  data().AddHeartNumber(-1);
+  data().setLevelStar(12, 2);
+  data().setLevelNumber(4);
+  data().setClourBall(2);
+  data().setCleanBall(1);
+  data().setRainbowNumber();
+  data().setCleanNumber();
+  data().setExchangeNumber();
+  data().setShootNumber();
+  data().setBatterNumber();
+  data().SetRateLevel(9);
+  data().SetCatSelectState(45, 1);
+  data().SetCatStrength(3, 42.5f);
+  game().Restart();
+
+  const std::pair<const char*, int> stored[] = {
+      {"Fizzo_count_coin_number", 7}, {"Fizzo_count_heart_number", 4}, {"Fizzo_level_star12", 2},
+      {"Fizzo_level_name", 4},        {"Fizzo_clour_num", 2},          {"Fizzo_clean_num", 1},
+      {"TaskRainNumber", 1},          {"TaskCleanNumber", 1},          {"TaskExchangeNumber", 1},
+      {"TaskShootNumber", 1},         {"TaskBatterNumber", 1},         {"RateLevel", 9},
+      {"CatSelectState45", 1},
+  };
+  for (const auto& [key, value] : stored) EXPECT_EQ(Prefs::Get().GetInt(key, -1), value) << key;
+  EXPECT_EQ(Prefs::Get().GetString("Fizzo_heart_time"), "3-907200");
+  EXPECT_EQ(Prefs::Get().GetFloat("CatStrength3"), 42.5f);
+  EXPECT_EQ(G::guide(33), "guide_Panel_33_edit");
+  EXPECT_EQ(G::guide(34), "guide_Panel_34edit");
+}
+
 TEST_F(PlayerDataTest, HeartsComeBackOneAPeriodFromTheFirstOneSpent) {
   data().AddHeartNumber(1);
   EXPECT_EQ(data().getHeartNumber(), 5);

@@ -1,4 +1,5 @@
 #include "model/game_data_manager.h"
+#include "platform/scene/resources.h"
 #include "play/level_ending.h"
 #include "play/level_goal.h"
 #include "screens/level/sprite_animation.h"
@@ -193,6 +194,9 @@ TEST_F(LevelEndTest, ALevelThatCannotLoadStopsAtAPanel) {
   FireAt(kStraightUp);
   EXPECT_TRUE(Commondata.game_is_pause);
   EXPECT_EQ(data().getHeartNumber(), 5);
+  game().Screenshot("/tmp/fd_fail.png");
+  ASSERT_TRUE(game().TapNamed("PanelLoadFailure/ButtonMap"));
+  EXPECT_TRUE(game().AdvanceUntil([] { return ActiveSceneName() == "MainMenuScene"; }, 5));
 }
 
 TEST_F(LevelEndTest, SwitchingTheMusicOnAgainKeepsOneBackground) {
