@@ -41,12 +41,18 @@ struct Piece {
   Model model;
 };
 
-void Sofa(MeshBuilder& mesh) {
+/// Four short feet at the corners of a rectangle of half size `half`.
+void AddFeet(MeshBuilder& mesh, Vec2 half, float radius) {
   mesh.Paint(kWoodDark).Outline(0);
-  for (const float x : {-1.15f, 1.15f}) {
-    for (const float z : {-0.4f, 0.4f}) mesh.Cylinder({x, 0, z}, {x, 0.12f, z}, 0.06f);
+  for (const float x : {-half.x, half.x}) {
+    for (const float z : {-half.y, half.y}) mesh.Cylinder({x, 0, z}, {x, 0.12f, z}, radius);
   }
-  mesh.Outline(1).Paint(kSofa, kSofaLight);
+  mesh.Outline(1);
+}
+
+void Sofa(MeshBuilder& mesh) {
+  AddFeet(mesh, {1.15f, 0.4f}, 0.06f);
+  mesh.Paint(kSofa, kSofaLight);
   mesh.RoundedBox({0, 0.3f, 0}, {2.6f, 0.36f, 1.05f}, 0.12f);
   mesh.RoundedBox({0, 0.78f, 0.4f}, {2.5f, 0.8f, 0.28f}, 0.13f);
   for (const float x : {-1.2f, 1.2f}) mesh.RoundedBox({x, 0.58f, 0}, {0.3f, 0.5f, 1.05f}, 0.14f);
@@ -106,11 +112,8 @@ void Bookshelf(MeshBuilder& mesh) {
 }
 
 void Armchair(MeshBuilder& mesh) {
-  mesh.Paint(kWoodDark).Outline(0);
-  for (const float x : {-0.5f, 0.5f}) {
-    for (const float z : {-0.45f, 0.45f}) mesh.Cylinder({x, 0, z}, {x, 0.12f, z}, 0.05f);
-  }
-  mesh.Outline(1).Paint(kMint, kMintLight);
+  AddFeet(mesh, {0.5f, 0.45f}, 0.05f);
+  mesh.Paint(kMint, kMintLight);
   mesh.RoundedBox({0, 0.3f, 0}, {1.25f, 0.36f, 1.15f}, 0.14f);
   mesh.RoundedBox({0, 0.8f, 0.45f}, {1.2f, 0.85f, 0.26f}, 0.14f);
   for (const float x : {-0.55f, 0.55f}) mesh.RoundedBox({x, 0.58f, 0}, {0.22f, 0.46f, 1.1f}, 0.1f);
