@@ -8,6 +8,7 @@
 #include "content/ui/kit.h"
 #include "model/game_data_manager.h"
 #include "petroom/player_cat_park_controller.h"
+#include "platform/base/log.h"
 #include "platform/physics/physics_3d.h"
 #include "platform/render/mesh_builder.h"
 #include "platform/scene/resources.h"
