@@ -118,7 +118,11 @@ void CatAI::OnEnable() {
   SaveStrength();
   UpdateSpeed = 2;
   OnMove_Flag = MoveTarget_MoveFlag = false;
-  if (CatAgent) CatAgent->isStopped = false;
+  way_begun_ = false;
+  if (!CatAgent) return;
+  // A way left over from before it was switched off would carry it along without a gait.
+  CatAgent->ResetPath();
+  CatAgent->isStopped = false;
 }
 
 void CatAI::OnDisable() {
