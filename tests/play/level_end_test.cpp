@@ -1,4 +1,3 @@
-#include "model/game_data_manager.h"
 #include "platform/scene/resources.h"
 #include "play/level_ending.h"
 #include "play/level_goal.h"
@@ -13,23 +12,7 @@ constexpr Vec2 kStraightUp{0, 100};
 constexpr const char* kOneShotBoard = "- - - - 1 1 1";
 constexpr const char* kStoneBoard = "31 31 31 31 31 31 31 31 31 31 31";
 
-class LevelEndTest : public PlayTest {
- protected:
-  static GameDataManager& data() { return *GameDataManager::Instance(); }
-
-  bool Shows(std::string_view panel, float within = 15) {
-    return game().AdvanceUntil([&] { return GameDriver::FindShown(panel) != nullptr; }, within);
-  }
-  void Choose(std::string_view button) {
-    game().Advance(1);
-    ASSERT_TRUE(game().TapNamed(button));
-    game().Advance(1);
-  }
-  void Win() {
-    ShootAt(kStraightUp);
-    ASSERT_TRUE(Shows("PanelWin"));
-  }
-};
+using LevelEndTest = PlayTest;
 
 TEST_F(LevelEndTest, ClearingTheBoardWinsAndGivesTheHeartBack) {
   const std::pair<GameType, int> bonus_bubbles[] = {
@@ -47,6 +30,20 @@ TEST_F(LevelEndTest, ClearingTheBoardWinsAndGivesTheHeartBack) {
     EXPECT_TRUE(Commondata.dogcan_move);
     EXPECT_EQ(game().audio().TimesPlayed("bubble_hit3"), bubbles);
     EXPECT_TRUE(FindComponents<Bubble>().empty()) << "thrown bubbles are released below the screen";
+  }
+}
+
+TEST_F(LevelEndTest, ARoundBoardIsWonOnceItsCoreIsLeftAlone) {
+  const std::pair<GameType, const char*> cores[] = {{GameType::kRotatingMonster, "53"},
+                                                    {GameType::kEnergyCore, "50"}};
+  for (const auto& [type, core] : cores) {
+    SCOPED_TRACE(core);
+    Launch({});
+    Start({.type = type, .grid = fmt::format("-\n-\n-\n-\n- - - 1 1 {}", core)});
+    LoadColor(BubbleKind::Color1);
+    ShootAtCell({4, 3});
+    EXPECT_TRUE(Shows("PanelWin"));
+    EXPECT_GE(game().audio().TimesPlayed("dropMonster"), 1);
   }
 }
 
@@ -194,7 +191,6 @@ TEST_F(LevelEndTest, ALevelThatCannotLoadStopsAtAPanel) {
   FireAt(kStraightUp);
   EXPECT_TRUE(Commondata.game_is_pause);
   EXPECT_EQ(data().getHeartNumber(), 5);
-  game().Screenshot("/tmp/fd_fail.png");
   ASSERT_TRUE(game().TapNamed("PanelLoadFailure/ButtonMap"));
   EXPECT_TRUE(game().AdvanceUntil([] { return ActiveSceneName() == "MainMenuScene"; }, 5));
 }
@@ -204,6 +200,19 @@ TEST_F(LevelEndTest, SwitchingTheMusicOnAgainKeepsOneBackground) {
   level().playBgAndMusic();
   game().Step();
   EXPECT_EQ(FindObject("game_bg")->children().size(), 1u);
+}
+
+TEST_F(LevelEndTest, TheMaximumScoreIsPricedPerBubbleByLevelAndMode) {
+  const std::string forty =
+      "31 31 31 31 31 31 31 31 31 31 31\n31 31 31 31 31 31 31 31 31 31\n"
+      "31 31 31 31 31 31 31 31 31 31 31\n31 31 31 31 31 31 31 31";
+  const std::tuple<int, GameType, float> cases[] = {
+      {9, GameType::kTimed, 12000}, {10, GameType::kTimed, 20000}, {10, GameType::kTopClearing, 14000}};
+  for (const auto& [number, type, most] : cases) {
+    Launch({});
+    Open({.type = type, .grid = forty, .number = number});
+    EXPECT_EQ(Commondata.max_Fraction, most) << number;
+  }
 }
 
 TEST(LevelResult, StarsComeAtExactThirds) {

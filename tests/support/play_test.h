@@ -3,22 +3,16 @@
 #include <string>
 #include <string_view>
 
+#include "driver/memory_level.h"
 #include "model/commondata.h"
+#include "model/game_data_manager.h"
 #include "play/bubble_manager.h"
 #include "support/game_test.h"
 
 namespace orbly {
 
 /// A level that exists only in a test's memory.
-struct TestLevel {
-  GameType type = GameType::kRescue;
-  int shots = 20;
-  int target = 9;
-  std::string grid;
-  BoardVariant variant = BoardVariant::kPlain;
-  std::string sub_grid;
-  int number = 7;  ///< One that has no tutorial.
-};
+using TestLevel = MemoryLevel;
 
 /// A test that plays small levels in the real play scene, by touches.
 class PlayTest : public GameTest {
@@ -39,9 +33,19 @@ class PlayTest : public GameTest {
   /// Makes the loaded shooter this colour.
   static void LoadColor(BubbleKind color);
 
+  /// Waits until the panel is up; false when it does not come within `within` seconds.
+  bool Shows(std::string_view panel, float within = 15);
+  /// Taps a button of a panel that has had a second to come up, and gives it a second to act.
+  void Choose(std::string_view button);
+  /// Shoots straight up and waits for the win panel.
+  void Win();
+
   static BubbleManager& level() { return *Ref<BubbleManager>(BubbleManager::Find()); }
+  static GameDataManager& data() { return *GameDataManager::Instance(); }
   /// `None` for an empty cell of the main board.
   static BubbleKind KindAt(Index cell);
+  /// Every bubble of `board` knows its cell and stands on it, however the board has turned or swung.
+  static void ExpectBubblesOnTheirCells(const Board& board);
 };
 
 }  // namespace orbly

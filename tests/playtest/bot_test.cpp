@@ -1,0 +1,112 @@
+#include "model/game_data_manager.h"
+#include "play/shooter_queue.h"
+#include "playtest/aim_plan.h"
+#include "playtest/level_run.h"
+#include "support/play_test.h"
+
+namespace orbly {
+namespace {
+
+constexpr const char* kClusters =
+    "1 1 2 2 3 3 4 4 1 1 2\n"
+    " 1 2 2 3 3 4 4 1 1 2\n"
+    "3 3 4 4 1 1 2 2 3 3 4\n"
+    " 3 4 4 1 1 2 2 3 3 4\n"
+    "2 2 3 3 4 4 1 1 2 2 3\n"
+    " 2 3 3 4 4 1 1 2 2 3";
+
+class BotTest : public PlayTest {
+ protected:
+  RunResult Play(const TestLevel& level, BotStyle style) {
+    Open(level);
+    Bot bot(game(), style, 5);
+    return PlayToEnd(game(), bot);
+  }
+};
+
+TEST_F(BotTest, WinsEachKindOfLevelByTouchesAloneAndLosesItWhenItAimsBadly) {
+  const std::pair<const char*, TestLevel> levels[] = {
+      {"timed", {.type = GameType::kTimed, .target = 90, .grid = kClusters}},
+      {"top-clearing", {.type = GameType::kTopClearing, .shots = 24, .target = 11, .grid = kClusters}},
+      {"pressure", {.type = GameType::kPressure, .grid = kClusters}},
+  };
+  for (const auto& [name, level] : levels) {
+    SCOPED_TRACE(name);
+    Launch({.seed = 11});
+    GameDataManager& data = *GameDataManager::Instance();
+    const int coins = data.getCoinCountNumber();
+    const int boosters = data.getNumCleanBull() + data.getNumClourBull();
+    const RunResult won = Play(level, BotStyle::Human());
+    EXPECT_TRUE(won.won);
+    EXPECT_FALSE(won.stuck);
+    EXPECT_EQ(won.mode, level.type);
+    EXPECT_GE(won.stars, 1) << "the win panel's stars are counted";
+    EXPECT_EQ(data.getCoinCountNumber(), coins) << "nothing was bought";
+    EXPECT_EQ(data.getNumCleanBull() + data.getNumClourBull(), boosters) << "no booster was used";
+
+    Launch({.seed = 11});
+    const RunResult lost = Play(level, {.bad_aim = true});
+    EXPECT_FALSE(lost.won);
+    EXPECT_FALSE(lost.stuck) << "the offer to go on was declined and the lose panel reached";
+  }
+}
+
+TEST_F(BotTest, ForeseesWhereAShotLandsOffTheWalls) {
+  Start({.grid = "1 1 1 1 1 1 1 1 1 1 1\n"
+                 " 2 2 - - - - - - 3 3\n"
+                 "2 - - - - - - - - - 3\n"});
+  Bot bot(game(), {}, 1);
+  const std::pair<float, BubbleKind> shots[] = {{20.f, BubbleKind::Color4},  {38.f, BubbleKind::Color5},
+                                                {75.f, BubbleKind::Color6},  {90.f, BubbleKind::Color7},
+                                                {105.f, BubbleKind::Color8}, {152.f, BubbleKind::Color4},
+                                                {163.f, BubbleKind::Color5}};
+  for (const auto& [degrees, color] : shots) {
+    SCOPED_TRACE(degrees);
+    LoadColor(color);
+    const Sight sight = LookAtLevel();
+    const auto landing = TraceShot(sight, degrees);
+    ASSERT_TRUE(landing);
+    EXPECT_EQ(landing->bounces > 0, degrees < 45 || degrees > 135);
+    bot.Shoot(degrees);
+    WaitForTurn();
+    const Sight after = LookAtLevel();
+    EXPECT_TRUE(std::any_of(after.board.begin(), after.board.end(),
+                            [&](const SeenBubble& bubble) {
+                              // It still quivers from the landing.
+                              return bubble.kind == color &&
+                                     glm::distance(bubble.position, landing->position) < G::radius / 4;
+                            }))
+        << "foreseen at " << landing->position.x << ", " << landing->position.y;
+  }
+}
+
+TEST_F(BotTest, PrefersTheShotThatDropsMost) {
+  // Three reds hold up the blues below them; a red shot beside them drops everything.
+  Start({.grid = "- - - - 1 1 - - - - -\n"
+                 " - - - 2 2 2 - - - -\n"
+                 "- - - 2 2 2 2 - - - -\n"
+                 " - - - - - - 3 - - -\n"});
+  LoadColor(BubbleKind::Color1);
+  const Sight sight = LookAtLevel();
+  const auto landing = TraceShot(sight, BestAim(sight, BubbleKind::Color1, 1).degrees);
+  ASSERT_TRUE(landing);
+  EXPECT_EQ(ValueOf(sight, *landing, BubbleKind::Color1), 3 + 1.5f * 8);
+}
+
+TEST_F(BotTest, SwapsWhenTheNextBubbleMakesTheBetterShot) {
+  Start({.grid = "1 1 - - - - - - - 2 2"});
+  GameDataManager& data = *GameDataManager::Instance();
+  const int swaps = data.getExchangeNumber();
+  LoadColor(BubbleKind::Color3);
+  const BubbleKind next = level().queue().next()->type;
+  ASSERT_TRUE(next == BubbleKind::Color1 || next == BubbleKind::Color2) << "a colour of the board";
+  Bot bot(game(), {}, 1);
+  ASSERT_TRUE(bot.TakeTurn());
+  WaitForTurn();
+  EXPECT_EQ(data.getExchangeNumber(), swaps + 1);
+  EXPECT_EQ(KindAt(next == BubbleKind::Color1 ? Index{0, 0} : Index{0, 9}), BubbleKind::None)
+      << "the swapped-in colour popped its pair";
+}
+
+}  // namespace
+}  // namespace orbly

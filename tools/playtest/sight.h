@@ -1,0 +1,44 @@
+#pragma once
+
+#include <vector>
+
+#include "model/bubble_kind.h"
+#include "model/geometry.h"
+#include "model/level_mode.h"
+
+namespace orbly {
+
+/// A bubble as the player sees it: where it is on the screen, in world units, and what it looks like.
+struct SeenBubble {
+  Vec2 position;
+  BubbleKind kind;
+};
+
+/// What the player sees of a level at one moment.
+struct Sight {
+  GameType type = GameType::kNone;  ///< Told by the intro.
+  /// The bubbles that hang on a board, or turn with it, and are on the screen. Loose ones (falling, thrown,
+  /// in flight, waiting at the launcher) are not among them.
+  std::vector<SeenBubble> board;
+  BubbleKind shooter = BubbleKind::None;  ///< The loaded bubble.
+  BubbleKind next = BubbleKind::None;
+  Vec2 launch_point{0};
+  /// The side walls that a shot bounces off and the ceiling that it sticks to.
+  LBRect walls;
+  float screen_top = 0;  ///< Of the visible world.
+
+  /// A board hangs from the ceiling; a round one from its centre.
+  bool Round() const { return IsRoundBoard(type); }
+};
+
+/// Looks at the play scene.
+Sight LookAtLevel();
+
+/// The player may aim and shoot now: a bubble rests on the launcher, the board stands still, and nothing
+/// covers the play.
+bool IsPlayersTurn();
+
+/// The name of the level's panel that is up ("PanelWin", "PanelMoreShots", ...), or empty.
+std::string_view ShownLevelPanel();
+
+}  // namespace orbly

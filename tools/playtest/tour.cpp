@@ -1,0 +1,301 @@
+#include "playtest/tour.h"
+
+#include <filesystem>
+
+#include "content/ads/ads.h"
+#include "driver/memory_level.h"
+#include "model/commondata.h"
+#include "model/game_data_manager.h"
+#include "platform/ads/test_ads.h"
+#include "platform/scene/resources.h"
+#include "playtest/bot.h"
+#include "playtest/sight.h"
+
+namespace orbly {
+namespace {
+
+using enum GameType;
+
+// Boards that show off each game type, each on a level whose scenery suits it, and the shots taken before
+// the picture, as many as leave the level undecided.
+struct Showcase {
+  MemoryLevel board;
+  int shots = 2;
+};
+
+constexpr const char* kRound = R"(- - - 5 6 1 6 5 - - -
+ - - 4 5 6 6 5 4 - -
+- - 3 4 2 2 2 4 3 - -
+ - 2 3 4 1 1 4 3 2 -
+- 1 2 3 1 {} 1 3 2 1 -
+ - 2 3 4 1 1 4 3 2 -
+- - 3 4 2 2 2 4 3 - -
+ - - 4 5 6 6 5 4 - -
+- - - 5 6 1 6 5 - - -
+)";
+
+const Showcase kShowcases[] = {
+    {{.type = kTimed,
+      .shots = 20,
+      .target = 90,
+      .grid = "1 1 3 3 2 2 2 3 3 1 1\n 1 5 3 6 2 2 6 3 5 1\n5 5 6 6 4 4 4 6 6 5 5\n 2 6 6 4 1 1 4 6 6 2\n"
+              "2 2 3 4 1 37 1 4 3 2 2\n 3 3 5 1 2 2 1 5 3 3\n- 3 5 5 2 46 2 5 5 3 -\n - 4 4 6 6 6 6 4 4 -\n"
+              "- - 4 - 6 - 6 - 4 - -\n",
+      .number = 7}},
+    {{.type = kTopClearing,
+      .shots = 26,
+      .target = 8,
+      .grid = "1 1 2 2 31 3 31 2 2 1 1\n 1 4 2 3 3 3 3 2 4 1\n4 4 5 5 3 34 3 5 5 4 4\n 6 5 5 2 2 2 2 5 5 6\n"
+              "6 6 1 1 2 4 2 1 1 6 6\n - 3 1 4 4 4 4 1 3 -\n- 3 3 - 5 5 5 - 3 3 -\n - - - 5 6 6 5 - - -\n",
+      .number = 35}},
+    {{.type = kRescue,
+      .shots = 24,
+      .target = 3,
+      .grid = "3 3 4 4 1 1 1 4 4 3 3\n 3 51 4 2 2 2 2 4 51 3\n5 5 2 2 6 6 6 2 2 5 5\n 5 1 1 6 51 6 6 1 1 5\n"
+              "4 4 1 3 3 6 3 3 1 4 4\n - 4 2 2 3 3 2 2 4 -\n- - 2 5 5 - 5 5 2 - -\n",
+      .number = 45}},
+    {{.type = kRotatingMonster, .shots = 30, .target = 1, .grid = fmt::format(kRound, 53), .number = 60}},
+    {{.type = kMonsterDrop,
+      .shots = 25,
+      .target = 3,
+      .grid = "2 2 3 3 1 1 1 3 3 2 2\n 2 54 3 4 4 4 4 3 54 2\n5 5 4 4 6 6 6 4 4 5 5\n 1 5 6 6 2 2 6 6 5 1\n"
+              "1 1 3 2 2 54 2 2 3 1 1\n - 3 3 5 5 5 5 3 3 -\n",
+      .number = 20},
+     0},
+    {{.type = kPressure,
+      .shots = 20,
+      .target = 0,
+      .grid = "4 4 1 1 2 2 2 1 1 4 4\n 4 3 1 2 5 5 2 1 3 4\n3 3 6 6 5 5 5 6 6 3 3\n 2 6 6 1 1 1 1 6 6 2\n"
+              "2 2 4 4 1 3 1 4 4 2 2\n - 5 4 3 3 3 3 4 5 -\n",
+      .number = 215}},
+    {{.type = kEnergyCore, .shots = 30, .target = 1, .grid = fmt::format(kRound, 50), .number = 230}},
+    {{.type = kTigerDrop,
+      .shots = 25,
+      .target = 1,
+      .grid = "1 1 2 2 3 3 3 2 2 1 1\n 1 2 2 4 59 4 4 2 2 1\n5 5 6 6 4 4 4 6 6 5 5\n 5 6 1 1 2 2 1 1 6 5\n"
+              "3 3 1 2 2 5 2 2 1 3 3\n - 3 1 6 6 6 6 1 3 -\n",
+      .number = 260},
+     0},
+    {{.type = kDragonDrop,
+      .shots = 25,
+      .target = 1,
+      .grid = "4 4 5 5 1 1 1 5 5 4 4\n 4 5 3 3 60 6 3 3 5 4\n2 2 3 6 6 6 6 6 3 2 2\n 2 1 1 3 3 3 3 1 1 2\n"
+              "6 6 1 4 4 2 4 4 1 6 6\n - 5 5 1 1 1 1 5 5 -\n",
+      .number = 275},
+     0},
+};
+
+const Showcase& ShowcaseOf(GameType type) {
+  for (const Showcase& showcase : kShowcases) {
+    if (showcase.board.type == type) return showcase;
+  }
+  return kShowcases[0];
+}
+
+// A level of `type` in the play scene, from the intro on.
+void OpenShowcase(GameDriver& game, GameType type) {
+  OpenMemoryLevel(game, ShowcaseOf(type).board);
+}
+
+// Boards that end a level at once, one way or the other.
+constexpr const char* kOneShotWin = "- - - - 1 1 1";
+constexpr const char* kStones = "31 31 31 31 31 31 31 31 31 31 31\n 31 1 2 3 4 5 6 1 2 31";
+
+void Require(bool reached, std::string_view what) {
+  if (!reached) throw std::runtime_error("did not reach " + std::string(what));
+}
+
+void WaitForTurn(GameDriver& game) {
+  Require(game.AdvanceUntil(IsPlayersTurn), "the player's turn");
+}
+
+void WaitFor(GameDriver& game, std::string_view panel) {
+  Require(game.AdvanceUntil([panel] { return GameDriver::FindShown(panel) != nullptr; }), panel);
+  // Long enough for it to have slid in and settled.
+  game.Advance(1.5f);
+}
+
+void TapThrough(GameDriver& game, std::string_view button, std::string_view panel) {
+  Require(game.TapNamed(button), button);
+  WaitFor(game, panel);
+}
+
+// A few shots in, the finger held on the screen, so that the guide dots show.
+void PlayAWhile(GameDriver& game, GameType type) {
+  OpenShowcase(game, type);
+  Bot bot(game, {}, 3);
+  for (int shot = 0; shot < ShowcaseOf(type).shots; ++shot) {
+    WaitForTurn(game);
+    bot.TakeTurn();
+  }
+  WaitForTurn(game);
+  const Sight sight = LookAtLevel();
+  game.Press(game.DesignToScreen(sight.launch_point + Vec2(-120, 260)));
+  game.DragTo(game.DesignToScreen(sight.launch_point + Vec2(-90, 300)));
+  game.Advance(0.6f);
+  game.DragTo(game.DesignToScreen(sight.launch_point + Vec2(-86, 300)));
+}
+
+void Pause(GameDriver& game) {
+  OpenShowcase(game, kTopClearing);
+  WaitForTurn(game);
+  TapThrough(game, "PauseButton", "PanelPause");
+}
+
+// Loses a counted level by its one shot; the offer to go on is up.
+void RunOutOfShots(GameDriver& game) {
+  OpenMemoryLevel(game, {.type = kTopClearing, .shots = 1, .target = 3, .grid = kStones});
+  WaitForTurn(game);
+  Bot(game, {}, 1).Shoot(90);
+  WaitFor(game, "PanelMoreShots");
+}
+
+void RunOutOfTime(GameDriver& game) {
+  OpenMemoryLevel(game, {.type = kTimed, .target = 3, .grid = kStones});
+  WaitForTurn(game);
+  Bot(game, {}, 1).Shoot(90);
+  WaitFor(game, "PanelMoreTime");
+}
+
+void Lose(GameDriver& game) {
+  RunOutOfShots(game);
+  TapThrough(game, "PanelMoreShots/ButtonClose", "PanelLose");
+}
+
+// The stand-ins of the advertising networks, as the boot scene adds them, with their first ads loaded.
+void StartAds(GameDriver& game) {
+  ProvideStandIns(game.engine());
+  AddAdvertising();
+  game.Advance(3 * kTestAdLoadSeconds);
+}
+
+// Links that bring the settings' and the pause panel's optional buttons.
+constexpr const char* kLinks =
+    R"({"links": {"store_web_prefix": "https://play.example.org/store/apps/details?id=",
+                  "other_app": "https://play.example.org/store/apps/dev?id=1"}})";
+
+GameDataManager& Player() {
+  return *GameDataManager::Instance();
+}
+
+}  // namespace
+
+std::vector<TourStop> TourStops() {
+  std::vector<TourStop> stops;
+  for (const Showcase& showcase : kShowcases) {
+    const GameType type = showcase.board.type;
+    stops.push_back({"play-" + std::to_string(static_cast<int>(type)),
+                     [type](GameDriver& game) { PlayAWhile(game, type); }});
+  }
+  const std::vector<TourStop> panels{
+      {"panel-intro",
+       [](GameDriver& game) {
+         OpenShowcase(game, kRescue);
+         game.Advance(0.8f);
+       }},
+      {"panel-pause", Pause},
+      {"panel-settings",
+       [](GameDriver& game) {
+         Pause(game);
+         TapThrough(game, "PanelPause/ButtonSettings", "PanelSettings");
+       }},
+      {"panel-friends",
+       [](GameDriver& game) {
+         Pause(game);
+         TapThrough(game, "PanelPause/ButtonSettings", "PanelSettings");
+         TapThrough(game, "PanelSettings/ButtonFriends", "PanelFriends");
+       },
+       kLinks},
+      {"panel-quit",
+       [](GameDriver& game) {
+         Pause(game);
+         TapThrough(game, "PanelPause/ButtonQuit", "PanelQuit");
+       }},
+      {"panel-quit-after-a-shot",
+       [](GameDriver& game) {
+         OpenShowcase(game, kTopClearing);
+         WaitForTurn(game);
+         Bot(game, {}, 1).Shoot(90);
+         WaitForTurn(game);
+         TapThrough(game, "PauseButton", "PanelPause");
+         TapThrough(game, "PanelPause/ButtonQuit", "PanelQuit");
+       }},
+      {"panel-win",
+       [](GameDriver& game) {
+         OpenMemoryLevel(game, {.type = kTopClearing, .shots = 20, .target = 3, .grid = kOneShotWin});
+         WaitForTurn(game);
+         Bot(game, {}, 1).Shoot(90);
+         WaitFor(game, "PanelWin");
+         game.Advance(2);
+       }},
+      {"panel-more-shots", RunOutOfShots},
+      {"panel-more-shots-video",
+       [](GameDriver& game) {
+         StartAds(game);
+         RunOutOfShots(game);
+       }},
+      {"panel-more-time", RunOutOfTime},
+      {"panel-more-time-video",
+       [](GameDriver& game) {
+         StartAds(game);
+         RunOutOfTime(game);
+       }},
+      {"panel-no-coin",
+       [](GameDriver& game) {
+         Player().AddCoinNumber(-Player().getCoinCountNumber());
+         RunOutOfShots(game);
+         TapThrough(game, "PanelMoreShots/BuyBubbleOk/ButtonBuy", "PanelNoCoin");
+       }},
+      {"panel-lose", Lose},
+      {"panel-no-hearts",
+       [](GameDriver& game) {
+         Lose(game);
+         Player().AddHeartNumber(-Player().getHeartNumber());
+         TapThrough(game, "PanelLose/ButtonRetry", "PanelNoLife");
+       }},
+      {"panel-clean",
+       [](GameDriver& game) {
+         Player().setNumCleanBull(-Player().getNumCleanBull(), 0);
+         OpenShowcase(game, kTopClearing);
+         WaitForTurn(game);
+         TapThrough(game, "ButtonClean", "PanelClean");
+       }},
+      {"panel-color",
+       [](GameDriver& game) {
+         Player().setNumClourBull(-Player().getNumClourBull(), 0);
+         OpenShowcase(game, kTopClearing);
+         WaitForTurn(game);
+         TapThrough(game, "ButtonColor", "PanelColor");
+       }},
+      {"panel-load-failure",
+       [](GameDriver& game) {
+         Resources::Get().SetTextFolder("");
+         Commondata.level_number = 7;
+         game.Open("MainPlayScene");
+         WaitFor(game, "PanelLoadFailure");
+       }},
+  };
+  stops.insert(stops.end(), panels.begin(), panels.end());
+  return stops;
+}
+
+bool RunTour(const std::string& folder, Vec2 size, std::ostream& out) {
+  std::filesystem::create_directories(folder);
+  bool all = true;
+  for (const TourStop& stop : TourStops()) {
+    GameDriver game({.screen = size, .settings = stop.settings});
+    try {
+      stop.reach(game);
+    } catch (const std::runtime_error& failure) {
+      out << stop.name << ": " << failure.what() << std::endl;
+      all = false;
+      continue;
+    }
+    const std::string path = folder + "/" + stop.name + ".png";
+    game.Screenshot(path);
+    out << path << std::endl;
+  }
+  return all;
+}
+
+}  // namespace orbly

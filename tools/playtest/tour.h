@@ -1,0 +1,27 @@
+#pragma once
+
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "driver/game_driver.h"
+
+namespace orbly {
+
+/// One picture of the tour: its name, and the way there from a game that has just started with nothing
+/// open, on these settings.
+struct TourStop {
+  std::string name;
+  std::function<void(GameDriver&)> reach;
+  std::string settings = "{}";
+};
+
+/// Every screen and panel of the game, in the order of the pictures.
+std::vector<TourStop> TourStops();
+
+/// Takes the picture of each stop, from a fresh game at `size`, as `folder`/<name>.png, and prints the names.
+/// False when a stop could not be reached; the others are still taken.
+bool RunTour(const std::string& folder, Vec2 size, std::ostream& out);
+
+}  // namespace orbly
