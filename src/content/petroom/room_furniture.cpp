@@ -26,7 +26,7 @@ const Color kGold = Rgb(0xffc94a), kGoldLight = Rgb(0xffe38a);
 const Color kBlue = Rgb(0x4f8fe0), kBlueLight = Rgb(0x86bdf7);
 
 constexpr int kSunbeamMaterial = 1;
-constexpr float kWallHeight = 4.6f;
+constexpr float kWallHeight = 6;
 constexpr float kWallThickness = 0.2f;
 
 using Model = void (*)(MeshBuilder&);
@@ -209,6 +209,10 @@ Mesh ModelShell() {
   mesh.Box({middle.x, 1.12f, high.y - 0.03f}, {span.x, 0.06f, 0.08f});
   for (const float x : {low.x + 0.03f, high.x - 0.03f})
     mesh.Box({x, 1.12f, middle.y}, {0.08f, 0.06f, span.y});
+  // A picture rail high up, which tall screens see.
+  mesh.Box({middle.x, 4.55f, high.y - 0.03f}, {span.x, 0.08f, 0.08f});
+  for (const float x : {low.x + 0.03f, high.x - 0.03f})
+    mesh.Box({x, 4.55f, middle.y}, {0.08f, 0.08f, span.y});
   mesh.Paint(kWoodDark, kWood);
   mesh.Box({middle.x, 0.08f, high.y - 0.03f}, {span.x, 0.16f, 0.07f});
   for (const float x : {low.x + 0.03f, high.x - 0.03f})
