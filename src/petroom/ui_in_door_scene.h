@@ -50,6 +50,7 @@ class UIInDoorScene final : public Component, public VideoAdShowListener {
   Ref<AddFood> addFoodSet;  ///< The pot.
 
   void OnStart() override;
+  /// The back key closes what is open on top of the room, and otherwise leaves it.
   void OnUpdate() override;
 
   // Bound to the room's buttons.
