@@ -79,6 +79,14 @@ TEST_F(HudTest, TheClockCountsUpToTheSecondsAndThenDownFromTheFirstShot) {
   FireAt({0, 100});
   game().Advance(3.05f);
   EXPECT_EQ(seconds.text, "27");
+
+  ASSERT_TRUE(Shows("PanelMoreTime", 30));
+  game().Advance(1);
+  ASSERT_TRUE(game().TapNamed("PanelMoreTime/BuyTimeOk/ButtonBuy"));
+  game().Advance(0.4f);
+  EXPECT_LT(std::stoi(seconds.text), 15) << "bought time counts up again";
+  game().Advance(1);
+  EXPECT_EQ(seconds.text, "19");
 }
 
 TEST_F(HudTest, TheComboBarComesInAtTwoFromTheThirdLevelAndDrainsBeforeItLeaves) {

@@ -1,6 +1,7 @@
 #include "platform/scene/resources.h"
 #include "play/level_ending.h"
 #include "play/level_goal.h"
+#include "play/main_board.h"
 #include "screens/level/sprite_animation.h"
 #include "support/ads.h"
 #include "support/play_test.h"
@@ -30,6 +31,33 @@ TEST_F(LevelEndTest, ClearingTheBoardWinsAndGivesTheHeartBack) {
     EXPECT_TRUE(Commondata.dogcan_move);
     EXPECT_EQ(game().audio().TimesPlayed("bubble_hit3"), bubbles);
     EXPECT_TRUE(FindComponents<Bubble>().empty()) << "thrown bubbles are released below the screen";
+  }
+}
+
+TEST_F(LevelEndTest, ATimedATopClearingAndAPressureLevelAreWonByAimingAndLostByNot) {
+  const std::string board = "1 1 2 2 3 3 4 4 1 1 2\n3 3 4 4 1 1 2 2 3 3\n2 2 3 3 4 4 1 1 2 2 3";
+  // The lowest bubble of the shooter's colour, or else the lowest of all.
+  const auto aim = [] {
+    const BubbleGrid& grid = level().grid();
+    Index target = grid.OccupiedCells().back();
+    for (const Index cell : grid.OccupiedCells()) {
+      if (grid.Get(cell)->type == level().shooter()->type) target = cell;
+    }
+    return level().board().CellPosition(target);
+  };
+  const std::pair<GameType, const char*> losses[] = {{GameType::kTimed, "PanelMoreTime"},
+                                                     {GameType::kTopClearing, "PanelMoreShots"},
+                                                     {GameType::kPressure, "PanelLose"}};
+  for (const auto& [type, loss] : losses) {
+    for (const bool aiming : {true, false}) {
+      SCOPED_TRACE(testing::Message() << static_cast<int>(type) << (aiming ? " aimed" : " at the wall"));
+      Launch({});
+      Start({.type = type, .shots = 25, .target = type == GameType::kTimed ? 60 : 8, .grid = board});
+      for (int shot = 0; shot < 100 && level().shooter() && !Commondata.game_is_pause; ++shot) {
+        ShootAt(aiming ? Vec2(aim()) : Vec2(230, -200));
+      }
+      EXPECT_TRUE(Shows(aiming ? "PanelWin" : loss, 20));
+    }
   }
 }
 

@@ -44,7 +44,7 @@ TEST_F(PanelTest, BoostersAreOfferedFromTheFifthLevelAndTheSwapFromTheFirst) {
   for (const auto& [number, boosters] : levels) {
     SCOPED_TRACE(number);
     Launch({});
-    // The first levels have tutorials over the board; the buttons are there all the same.
+    // Open, not Start: the buttons come at their time whatever the intro or a tutorial does.
     Open({.grid = kStoneBoard, .number = number});
     game().Advance(1.9f);
     EXPECT_FALSE(GameDriver::FindShown("Exchange")) << "nothing but the pause button before 2 s";

@@ -38,6 +38,8 @@ class Bot {
   /// The next bubble would make a much better shot than the loaded one.
   bool SwapPays() const;
   float Hesitation();
+  /// Waits, as a player does, while bubbles still pop.
+  void WaitForTheBoardToSettle();
   /// A finger point that aims at `degrees` from the launch point and stays on the screen.
   Vec2 FingerFor(float degrees) const;
 

@@ -1,19 +1,23 @@
 #include "playtest/tour.h"
 
 #include <filesystem>
+#include <optional>
 
 #include "content/ads/ads.h"
 #include "content/cats/cats.h"
 #include "content/petroom/room_scene.h"
+#include "driver/contact_sheets.h"
 #include "driver/memory_level.h"
 #include "model/commondata.h"
 #include "model/game_data_manager.h"
 #include "petroom/ui_in_door_scene.h"
 #include "platform/ads/test_ads.h"
+#include "platform/base/log.h"
 #include "platform/render/camera.h"
 #include "platform/scene/resources.h"
 #include "playtest/bot.h"
 #include "playtest/sight.h"
+#include "playtest/worker_pool.h"
 
 namespace orbly {
 namespace {
@@ -268,6 +272,13 @@ std::vector<TourStop> TourStops() {
          TapThrough(game, "PanelMoreShots/BuyBubbleOk/ButtonBuy", "PanelNoCoin");
        }},
       {"panel-lose", Lose},
+      {"panel-lose-video",
+       [](GameDriver& game) {
+         StartAds(game);
+         // An interstitial has been shown already, so that none comes before the panel.
+         Commondata.isAdsShowed = true;
+         Lose(game);
+       }},
       {"panel-no-hearts",
        [](GameDriver& game) {
          Lose(game);
@@ -297,6 +308,8 @@ std::vector<TourStop> TourStops() {
       {"room-closeup", CloseUpOnACat},
       {"panel-load-failure",
        [](GameDriver& game) {
+         // The game logs the missing file, which here is missing on purpose.
+         Log::SetThreshold(Log::Level::kOff);
          Resources::Get().SetTextFolder("");
          Commondata.level_number = 7;
          game.Open("MainPlayScene");
@@ -304,24 +317,38 @@ std::vector<TourStop> TourStops() {
        }},
   };
   stops.insert(stops.end(), panels.begin(), panels.end());
+  stops.push_back({"sheet-backgrounds", OpenBackgroundSheet});
+  stops.push_back({"sheet-cats", OpenCatSheet});
   return stops;
 }
 
-bool RunTour(const std::string& folder, Vec2 size, std::ostream& out) {
+bool RunTour(std::span<const TourStop> stops, const std::string& folder, Vec2 size, std::ostream& out) {
   std::filesystem::create_directories(folder);
+  // What each stop said: the picture's path, or why there is none. Printed in the order of the stops.
+  std::vector<std::optional<std::string>> said(stops.size());
   bool all = true;
-  for (const TourStop& stop : TourStops()) {
-    GameDriver game({.screen = size, .settings = stop.settings});
-    try {
-      stop.reach(game);
-    } catch (const std::runtime_error& failure) {
-      out << stop.name << ": " << failure.what() << std::endl;
-      all = false;
-      continue;
+  WorkerPool pool(0, out);
+  std::size_t next_stop = 0;
+  std::size_t next_line = 0;
+  while (next_line < stops.size()) {
+    for (; next_stop < stops.size() && pool.HasPlace(); ++next_stop) {
+      pool.Start(next_stop, [&stop = stops[next_stop], &folder, size]() -> std::string {
+        GameDriver game({.screen = size, .settings = stop.settings});
+        try {
+          stop.reach(game);
+        } catch (const std::runtime_error& failure) {
+          return failure.what();
+        }
+        game.Screenshot(folder + "/" + stop.name + ".png");
+        return {};
+      });
     }
-    const std::string path = folder + "/" + stop.name + ".png";
-    game.Screenshot(path);
-    out << path << std::endl;
+    const WorkerPool::Ended ended = pool.WaitForOne();
+    const TourStop& stop = stops[ended.job];
+    const bool taken = ended.done && ended.text.empty();
+    all &= taken;
+    said[ended.job] = taken ? folder + "/" + stop.name + ".png" : stop.name + ": " + ended.text;
+    for (; next_line < stops.size() && said[next_line]; ++next_line) out << *said[next_line] << std::endl;
   }
   return all;
 }
