@@ -5,13 +5,17 @@
 
 #include "content/ads/ads.h"
 #include "content/content.h"
+#include "content/cats/cats.h"
+#include "content/petroom/room_scene.h"
 #include "driver/contact_sheets.h"
 #include "driver/memory_level.h"
 #include "model/chapters.h"
 #include "model/commondata.h"
 #include "model/game_data_manager.h"
+#include "petroom/ui_in_door_scene.h"
 #include "platform/ads/test_ads.h"
 #include "platform/base/log.h"
+#include "platform/render/camera.h"
 #include "platform/scene/resources.h"
 #include "platform/ui/transition.h"
 #include "playtest/bot.h"
@@ -314,6 +318,23 @@ void OpenMap(GameDriver& game, const Chapter& chapter) {
   game.Advance(1.5f);
 }
 
+// The pet room of a player half way through, with six cats in it and food in the pot.
+void OpenPetRoom(GameDriver& game) {
+  Player().setLevelNumber(250);
+  for (const int cat : {0, 3, 7, 12, 18, 21}) Player().SetCatSelectState(cat, 1);
+  game.Open(kPetRoomScene);
+  game.Advance(3);
+  for (int portion = 0; portion < 2; ++portion) game.Tap(*UIInDoorScene::Instance->FoodPot);
+  game.Advance(1);
+}
+
+void CloseUpOnACat(GameDriver& game) {
+  OpenPetRoom(game);
+  const SceneObject& cat = *UIInDoorScene::Instance->CurrentCats[7];
+  game.Tap(Vec2(Camera::Main()->WorldToScreen(cat.ToWorld(kCatHeadSpot.centre))));
+  WaitFor(game, "PanelCat");
+}
+
 }  // namespace
 
 std::vector<TourStop> TourStops() {
@@ -429,6 +450,13 @@ std::vector<TourStop> TourStops() {
          WaitForTurn(game);
          TapThrough(game, "ButtonColor", "PanelColor");
        }},
+      {"room", OpenPetRoom},
+      {"room-select",
+       [](GameDriver& game) {
+         OpenPetRoom(game);
+         TapThrough(game, "ButtonCats", "PanelSelect");
+       }},
+      {"room-closeup", CloseUpOnACat},
       {"panel-load-failure",
        [](GameDriver& game) {
          // The game logs the missing file, which here is missing on purpose.
