@@ -7,13 +7,16 @@
 #include "driver/contact_sheets.h"
 #include "driver/memory_level.h"
 #include "model/commondata.h"
+#include "model/constants.h"
 #include "model/game_data_manager.h"
 #include "platform/ads/test_ads.h"
 #include "platform/base/log.h"
+#include "platform/games/local_games_service.h"
 #include "platform/scene/resources.h"
 #include "playtest/bot.h"
 #include "playtest/sight.h"
 #include "playtest/worker_pool.h"
+#include "services/house_ads/wexo_ad_ui_manager.h"
 
 namespace orbly {
 namespace {
@@ -182,6 +185,32 @@ GameDataManager& Player() {
   return *GameDataManager::Instance();
 }
 
+// The house ads stand in while the network has none to give.
+constexpr const char* kNoNetworkAds = R"({"ads": {"google_mode": "no_fill", "video_mode": "no_fill"}})";
+
+// The pause panel, which puts the bottom banner up.
+void PauseWithBanner(GameDriver& game) {
+  StartAds(game);
+  Pause(game);
+}
+
+void WaitForTestAd(GameDriver& game) {
+  Require(game.AdvanceUntil([] { return FindComponent<TestAdScreen>() != nullptr; }), "a test ad");
+  game.Advance(1.5f);
+}
+
+// Signs in through the map's trophy button, which opens the leaderboard.
+void OpenLeaderboard(GameDriver& game) {
+  StartAds(game);
+  Player().setLevelNumber(37);
+  OpenShowcase(game, kTopClearing);
+  WaitForTurn(game);
+  AddSignInButton(NewObject("SignIn"), {0, 0});
+  Require(game.TapNamed("ButtonSignIn"), "the sign-in button");
+  Require(game.AdvanceUntil([] { return FindComponent<LeaderboardScreen>() != nullptr; }), "the leaderboard");
+  game.Advance(1.5f);
+}
+
 }  // namespace
 
 std::vector<TourStop> TourStops() {
@@ -289,6 +318,53 @@ std::vector<TourStop> TourStops() {
        }},
   };
   stops.insert(stops.end(), panels.begin(), panels.end());
+  const std::vector<TourStop> ads{
+      {"ad-banner", PauseWithBanner},
+      {"ad-interstitial",
+       [](GameDriver& game) {
+         StartAds(game);
+         OpenMemoryLevel(game, {.type = kTopClearing, .shots = 20, .target = 3, .grid = kOneShotWin});
+         WaitForTurn(game);
+         Bot(game, {}, 1).Shoot(90);
+         WaitFor(game, "PanelWin");
+         Require(game.TapNamed("PanelWin/ButtonNext"), "the next level");
+         WaitForTestAd(game);
+       }},
+      {"ad-rewarded-video",
+       [](GameDriver& game) {
+         StartAds(game);
+         RunOutOfShots(game);
+         Require(game.TapNamed("PanelMoreShots/BuyBubbleSet/ButtonVideo"), "the video button");
+         WaitForTestAd(game);
+       }},
+      {"ad-house-banner", PauseWithBanner, kNoNetworkAds},
+      {"ad-house-fullscreen",
+       [](GameDriver& game) {
+         PauseWithBanner(game);
+         Require(WEXOAdUIManager::Instance()->IsFullscreenAdReady(), "a fullscreen house ad");
+         WEXOAdUIManager::Instance()->ShowFullscreenAd();
+         game.Advance(1);
+       },
+       kNoNetworkAds},
+      {"panel-clean-video",
+       [](GameDriver& game) {
+         StartAds(game);
+         Player().setNumCleanBull(-Player().getNumCleanBull(), 0);
+         OpenShowcase(game, kTopClearing);
+         WaitForTurn(game);
+         TapThrough(game, "ButtonClean", "PanelClean");
+       }},
+      {"panel-color-too-few-coins",
+       [](GameDriver& game) {
+         Player().setNumClourBull(-Player().getNumClourBull(), 0);
+         Player().setCoinCountNumber(G::price_props - 1);
+         OpenShowcase(game, kTopClearing);
+         WaitForTurn(game);
+         TapThrough(game, "ButtonColor", "PanelColor");
+       }},
+      {"leaderboard", OpenLeaderboard},
+  };
+  stops.insert(stops.end(), ads.begin(), ads.end());
   stops.push_back({"sheet-backgrounds", OpenBackgroundSheet});
   stops.push_back({"sheet-cats", OpenCatSheet});
   return stops;
