@@ -4,6 +4,7 @@
 
 #include "model/constants.h"
 #include "platform/base/random.h"
+#include "platform/scene/resources.h"
 #include "support/ads.h"
 #include "support/play_test.h"
 
@@ -154,6 +155,24 @@ TEST_F(LevelOffersTest, AVideoThatFailsToShowGrantsNothingAndLeavesTheOfferOpen)
   EXPECT_EQ(ShotsInHand(), 0);
   Choose("PanelMoreShots/ButtonClose");
   EXPECT_TRUE(Shows("PanelLose"));
+}
+
+TEST_F(LevelOffersTest, AnInterstitialThatFailsToShowStillLeadsOn) {
+  Launch({.settings = R"({"ads.google_mode": "fail_to_show"})"});
+  SetUp();
+  Commondata.isAdsShowed = false;
+  RunOutOfShots();
+  Choose("PanelMoreShots/ButtonClose");
+  EXPECT_TRUE(Shows("PanelLose"));
+  EXPECT_TRUE(Commondata.isAdsShowed) << "an interstitial was tried";
+
+  Commondata.isAdsShowed = false;
+  Start({.grid = "- - - - 1 1 1"});
+  Win();
+  Choose("PanelWin/ButtonNext");
+  game().Step(3);
+  EXPECT_FALSE(IsTestAdUp());
+  EXPECT_EQ(ActiveSceneName(), "MainMenuScene");
 }
 
 TEST_F(LevelOffersTest, CoinsBuyEachOfferOnlyWhenTheySuffice) {
