@@ -185,6 +185,18 @@ GameDataManager& Player() {
   return *GameDataManager::Instance();
 }
 
+enum Booster { kClean, kColour };
+
+// A booster's shop, which opens when the player has none of it.
+void OpenBoosterShop(GameDriver& game, Booster booster) {
+  const bool clean = booster == kClean;
+  clean ? Player().setNumCleanBull(-Player().getNumCleanBull(), 0)
+        : Player().setNumClourBull(-Player().getNumClourBull(), 0);
+  OpenShowcase(game, kTopClearing);
+  WaitForTurn(game);
+  TapThrough(game, clean ? "ButtonClean" : "ButtonColor", clean ? "PanelClean" : "PanelColor");
+}
+
 // The house ads stand in while the network has none to give.
 constexpr const char* kNoNetworkAds = R"({"ads": {"google_mode": "no_fill", "video_mode": "no_fill"}})";
 
@@ -293,19 +305,17 @@ std::vector<TourStop> TourStops() {
          Player().AddHeartNumber(-Player().getHeartNumber());
          TapThrough(game, "PanelLose/ButtonRetry", "PanelNoLife");
        }},
-      {"panel-clean",
+      {"panel-clean", [](GameDriver& game) { OpenBoosterShop(game, kClean); }},
+      {"panel-clean-video",
        [](GameDriver& game) {
-         Player().setNumCleanBull(-Player().getNumCleanBull(), 0);
-         OpenShowcase(game, kTopClearing);
-         WaitForTurn(game);
-         TapThrough(game, "ButtonClean", "PanelClean");
+         StartAds(game);
+         OpenBoosterShop(game, kClean);
        }},
-      {"panel-color",
+      {"panel-color", [](GameDriver& game) { OpenBoosterShop(game, kColour); }},
+      {"panel-color-too-few-coins",
        [](GameDriver& game) {
-         Player().setNumClourBull(-Player().getNumClourBull(), 0);
-         OpenShowcase(game, kTopClearing);
-         WaitForTurn(game);
-         TapThrough(game, "ButtonColor", "PanelColor");
+         Player().setCoinCountNumber(G::price_props - 1);
+         OpenBoosterShop(game, kColour);
        }},
       {"panel-load-failure",
        [](GameDriver& game) {
@@ -346,22 +356,6 @@ std::vector<TourStop> TourStops() {
          game.Advance(1);
        },
        kNoNetworkAds},
-      {"panel-clean-video",
-       [](GameDriver& game) {
-         StartAds(game);
-         Player().setNumCleanBull(-Player().getNumCleanBull(), 0);
-         OpenShowcase(game, kTopClearing);
-         WaitForTurn(game);
-         TapThrough(game, "ButtonClean", "PanelClean");
-       }},
-      {"panel-color-too-few-coins",
-       [](GameDriver& game) {
-         Player().setNumClourBull(-Player().getNumClourBull(), 0);
-         Player().setCoinCountNumber(G::price_props - 1);
-         OpenShowcase(game, kTopClearing);
-         WaitForTurn(game);
-         TapThrough(game, "ButtonColor", "PanelColor");
-       }},
       {"leaderboard", OpenLeaderboard},
   };
   stops.insert(stops.end(), ads.begin(), ads.end());
