@@ -16,6 +16,7 @@
 #include "playtest/bot.h"
 #include "playtest/sight.h"
 #include "playtest/worker_pool.h"
+#include "services/house_ads/wexo_ad_manager.h"
 #include "services/house_ads/wexo_ad_ui_manager.h"
 
 namespace orbly {
@@ -352,6 +353,22 @@ std::vector<TourStop> TourStops() {
        [](GameDriver& game) {
          PauseWithBanner(game);
          Require(WEXOAdUIManager::Instance()->IsFullscreenAdReady(), "a fullscreen house ad");
+         WEXOAdUIManager::Instance()->ShowFullscreenAd();
+         game.Advance(1);
+       },
+       kNoNetworkAds},
+      {"ad-house-halfscreen",
+       [](GameDriver& game) {
+         PauseWithBanner(game);
+         // As the ad server gives one, with its pictures downloaded.
+         WEXOAdManager& client = *WEXOAdManager::Instance();
+         client.fullscreenAd = AdData{.id = 2,
+                                      .app_name = "Lantern Pond",
+                                      .image_half_url = "/pictures/pond_half.png",
+                                      .link_url = "https://games.example/lantern-pond",
+                                      .iconTexture = Sprite("house_ads/pond_icon"),
+                                      .imageTexture = Sprite("house_ads/pond_half")};
+         client.OnFullscreenAdInit.Raise();
          WEXOAdUIManager::Instance()->ShowFullscreenAd();
          game.Advance(1);
        },
