@@ -18,6 +18,7 @@
 #include "playtest/worker_pool.h"
 #include "services/house_ads/wexo_ad_manager.h"
 #include "services/house_ads/wexo_ad_ui_manager.h"
+#include "services/push_user_data.h"
 
 namespace orbly {
 namespace {
@@ -261,13 +262,23 @@ void WaitForTestAd(GameDriver& game) {
 // Signs in through the map's trophy button, which opens the leaderboard.
 void OpenLeaderboard(GameDriver& game) {
   StartAds(game);
-  Player().setLevelNumber(37);
   OpenShowcase(game, kTopClearing);
   WaitForTurn(game);
   AddSignInButton(NewObject("SignIn"), {0, 0});
-  Require(game.TapNamed("ButtonSignIn"), "the sign-in button");
-  Require(game.AdvanceUntil([] { return FindComponent<LeaderboardScreen>() != nullptr; }), "the leaderboard");
-  game.Advance(1.5f);
+  const auto open = [&game] {
+    Require(game.TapNamed("ButtonSignIn"), "the sign-in button");
+    Require(game.AdvanceUntil([] { return FindComponent<LeaderboardScreen>() != nullptr; }),
+            "the leaderboard");
+    game.Advance(1.5f);
+  };
+  open();
+  // Closed again, and opened once a level has been posted, so that the player has a rank among the rivals.
+  game.PressBack();
+  game.Advance(1);
+  Commondata.level_number = 37;
+  PushUserData::Instance()->Leaderboards();
+  game.Advance(1);
+  open();
 }
 
 }  // namespace
