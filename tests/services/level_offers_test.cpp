@@ -72,12 +72,15 @@ class LevelOffersTest : public PlayTest {
   void Watch(const Offer& offer, Network network, bool to_the_end) {
     offer.open(*this);
     ASSERT_TRUE(Shows(offer.panel, 1));
+    const char* closed = network == Network::kGoogle ? "Rewarded ad closed." : "Show Complete: ";
+    const int closes = log.Count(closed);
     Toss(network);
     Choose(offer.button);
     ASSERT_TRUE(IsTestAdUp());
     ASSERT_TRUE(to_the_end ? WatchTestAd(game()) : SkipTestAd(game()));
     ASSERT_FALSE(IsTestAdUp());
     game().Advance(1);
+    ASSERT_EQ(log.Count(closed), closes + 1) << "the other network showed it";
   }
 
   const std::vector<Offer> offers_{
