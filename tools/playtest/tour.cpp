@@ -4,17 +4,19 @@
 #include <optional>
 
 #include "content/ads/ads.h"
-#include "content/content.h"
 #include "content/cats/cats.h"
+#include "content/content.h"
 #include "content/petroom/room_scene.h"
 #include "driver/contact_sheets.h"
 #include "driver/memory_level.h"
 #include "model/chapters.h"
 #include "model/commondata.h"
+#include "model/constants.h"
 #include "model/game_data_manager.h"
 #include "petroom/ui_in_door_scene.h"
 #include "platform/ads/test_ads.h"
 #include "platform/base/log.h"
+#include "platform/games/local_games_service.h"
 #include "platform/render/camera.h"
 #include "platform/scene/resources.h"
 #include "platform/ui/transition.h"
@@ -23,6 +25,9 @@
 #include "playtest/worker_pool.h"
 #include "screens/level/panel_guide.h"
 #include "screens/map/main_menu.h"
+#include "services/house_ads/wexo_ad_manager.h"
+#include "services/house_ads/wexo_ad_ui_manager.h"
+#include "services/push_user_data.h"
 
 namespace orbly {
 namespace {
@@ -335,6 +340,54 @@ void CloseUpOnACat(GameDriver& game) {
   WaitFor(game, "PanelCat");
 }
 
+enum Booster { kClean, kColour };
+
+// A booster's shop, which opens when the player has none of it.
+void OpenBoosterShop(GameDriver& game, Booster booster) {
+  const bool clean = booster == kClean;
+  clean ? Player().setNumCleanBull(-Player().getNumCleanBull(), 0)
+        : Player().setNumClourBull(-Player().getNumClourBull(), 0);
+  OpenShowcase(game, kTopClearing);
+  WaitForTurn(game);
+  TapThrough(game, clean ? "ButtonClean" : "ButtonColor", clean ? "PanelClean" : "PanelColor");
+}
+
+// The house ads stand in while the network has none to give.
+constexpr const char* kNoNetworkAds = R"({"ads": {"google_mode": "no_fill", "video_mode": "no_fill"}})";
+
+// The pause panel, which puts the bottom banner up.
+void PauseWithBanner(GameDriver& game) {
+  StartAds(game);
+  Pause(game);
+}
+
+void WaitForTestAd(GameDriver& game) {
+  Require(game.AdvanceUntil([] { return FindComponent<TestAdScreen>() != nullptr; }), "a test ad");
+  game.Advance(1.5f);
+}
+
+// Signs in through the map's trophy button, which opens the leaderboard.
+void OpenLeaderboard(GameDriver& game) {
+  StartAds(game);
+  OpenShowcase(game, kTopClearing);
+  WaitForTurn(game);
+  AddSignInButton(NewObject("SignIn"), {0, 0});
+  const auto open = [&game] {
+    Require(game.TapNamed("ButtonSignIn"), "the sign-in button");
+    Require(game.AdvanceUntil([] { return FindComponent<LeaderboardScreen>() != nullptr; }),
+            "the leaderboard");
+    game.Advance(1.5f);
+  };
+  open();
+  // Closed again, and opened once a level has been posted, so that the player has a rank among the rivals.
+  game.PressBack();
+  game.Advance(1);
+  Commondata.level_number = 37;
+  PushUserData::Instance()->Leaderboards();
+  game.Advance(1);
+  open();
+}
+
 }  // namespace
 
 std::vector<TourStop> TourStops() {
@@ -436,19 +489,17 @@ std::vector<TourStop> TourStops() {
          Player().AddHeartNumber(-Player().getHeartNumber());
          TapThrough(game, "PanelLose/ButtonRetry", "PanelNoLife");
        }},
-      {"panel-clean",
+      {"panel-clean", [](GameDriver& game) { OpenBoosterShop(game, kClean); }},
+      {"panel-clean-video",
        [](GameDriver& game) {
-         Player().setNumCleanBull(-Player().getNumCleanBull(), 0);
-         OpenShowcase(game, kTopClearing);
-         WaitForTurn(game);
-         TapThrough(game, "ButtonClean", "PanelClean");
+         StartAds(game);
+         OpenBoosterShop(game, kClean);
        }},
-      {"panel-color",
+      {"panel-color", [](GameDriver& game) { OpenBoosterShop(game, kColour); }},
+      {"panel-color-too-few-coins",
        [](GameDriver& game) {
-         Player().setNumClourBull(-Player().getNumClourBull(), 0);
-         OpenShowcase(game, kTopClearing);
-         WaitForTurn(game);
-         TapThrough(game, "ButtonColor", "PanelColor");
+         Player().setCoinCountNumber(G::price_props - 1);
+         OpenBoosterShop(game, kColour);
        }},
       {"room", OpenPetRoom},
       {"room-select",
@@ -469,6 +520,53 @@ std::vector<TourStop> TourStops() {
   };
   stops.insert(stops.end(), panels.begin(), panels.end());
   AddRoadStops(stops);
+  const std::vector<TourStop> ads{
+      {"ad-banner", PauseWithBanner},
+      {"ad-interstitial",
+       [](GameDriver& game) {
+         StartAds(game);
+         OpenMemoryLevel(game, {.type = kTopClearing, .shots = 20, .target = 3, .grid = kOneShotWin});
+         WaitForTurn(game);
+         Bot(game, {}, 1).Shoot(90);
+         WaitFor(game, "PanelWin");
+         Require(game.TapNamed("PanelWin/ButtonNext"), "the next level");
+         WaitForTestAd(game);
+       }},
+      {"ad-rewarded-video",
+       [](GameDriver& game) {
+         StartAds(game);
+         RunOutOfShots(game);
+         Require(game.TapNamed("PanelMoreShots/BuyBubbleSet/ButtonVideo"), "the video button");
+         WaitForTestAd(game);
+       }},
+      {"ad-house-banner", PauseWithBanner, kNoNetworkAds},
+      {"ad-house-fullscreen",
+       [](GameDriver& game) {
+         PauseWithBanner(game);
+         Require(WEXOAdUIManager::Instance()->IsFullscreenAdReady(), "a fullscreen house ad");
+         WEXOAdUIManager::Instance()->ShowFullscreenAd();
+         game.Advance(1);
+       },
+       kNoNetworkAds},
+      {"ad-house-halfscreen",
+       [](GameDriver& game) {
+         PauseWithBanner(game);
+         // As the ad server gives one, with its pictures downloaded.
+         WEXOAdManager& client = *WEXOAdManager::Instance();
+         client.fullscreenAd = AdData{.id = 2,
+                                      .app_name = "Lantern Pond",
+                                      .image_half_url = "/pictures/pond_half.png",
+                                      .link_url = "https://games.example/lantern-pond",
+                                      .iconTexture = Sprite("house_ads/pond_icon"),
+                                      .imageTexture = Sprite("house_ads/pond_half")};
+         client.OnFullscreenAdInit.Raise();
+         WEXOAdUIManager::Instance()->ShowFullscreenAd();
+         game.Advance(1);
+       },
+       kNoNetworkAds},
+      {"leaderboard", OpenLeaderboard},
+  };
+  stops.insert(stops.end(), ads.begin(), ads.end());
   stops.push_back({"sheet-backgrounds", OpenBackgroundSheet});
   stops.push_back({"sheet-cats", OpenCatSheet});
   return stops;
