@@ -43,7 +43,8 @@ class LevelMapTest : public GameTest {
 
   /// A swipe up the screen by `pixels`, beside the path; a negative one goes down.
   void SwipeUp(float pixels) {
-    const Vec2 from{24, 400};
+    // Open ground, clear of the screen's buttons down the sides.
+    const Vec2 from{300, 640};
     game().Swipe(from, from + Vec2(0, pixels));
     game().Step();
   }
@@ -146,14 +147,18 @@ TEST_F(LevelMapTest, AFirstWinIsNeitherLostNorPaidTwiceOnAnyWayOut) {
 }
 
 TEST_F(LevelMapTest, TheNextPlayPanelWaitsForTheRatePromptOrAHeart) {
-  data().setLevelNumber(11);
-  WinFirstTime(12, 2, true);
-  Commondata.rate_is_loading = true;
+  // Rating is offered only where the game has a page in the store app.
+  Launch({.settings = R"({"links.store_app_prefix": "store://details?id="})"});
+  data().setLevelNumber(19);
+  WinFirstTime(20, 2, true);
+  // Not the first map of this run, and a tenth level just won: the map asks for a rating.
+  Commondata.rate_is_first_loading = Commondata.game_win_or_lose = true;
   OpenMap(kChapters[0]);
+  ASSERT_TRUE(GameDriver::FindShown("PanelRate"));
   game().Advance(0.7f);
   EXPECT_FALSE(PlayPanel());
   EXPECT_TRUE(Commondata.rate_can_loading) << "the prompt opens it when it closes";
-  EXPECT_EQ(data().getLevelStar(12), 2);
+  EXPECT_EQ(data().getLevelStar(20), 2);
 
   Commondata.rate_is_loading = Commondata.rate_can_loading = false;
   data().setHeartNumber(0);

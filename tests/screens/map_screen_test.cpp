@@ -207,8 +207,9 @@ TEST_F(MapScreenTest, ClosingTheRatePromptOpensThePlayPanelThatItHeldUp) {
   data().setLevelNumber(10);
   Commondata.game_win_or_lose = Commondata.rate_is_first_loading = true;
   OpenMap();
-  SceneObject& play_panel = FindObject("UI Root")->AddChild("PanelPlay");
-  play_panel.SetActive(false);
+  ASSERT_NE(menu().PlayPanel(), nullptr);
+  SceneObject& play_panel = *menu().PlayPanel();
+  ASSERT_FALSE(play_panel.IsActive());
   ASSERT_TRUE(Shown("PanelRate"));
   Commondata.isNext = Commondata.rate_can_loading = true;
   Tap("PanelRate/ButtonLater");

@@ -141,13 +141,18 @@ void CameraMove::HideBanners() {
 }
 
 void CameraMove::OnUpdate() {
-  if (ChangeState_ || IsPointerOverWidget()) return;
+  if (ChangeState_ || IsPointerOverWidget()) {
+    touch_began_on_map_ = false;
+    return;
+  }
   if (Commondata.UI_panel_show) {
+    touch_began_on_map_ = false;
     PanelUIShow = true;
     ShowTime = 0;
     return;
   }
   if (PanelUIShow) {
+    touch_began_on_map_ = false;
     ShowTime += Time::Delta();
     if (ShowTime > kPanelHoldOff) {
       PanelUIShow = false;
@@ -156,8 +161,12 @@ void CameraMove::OnUpdate() {
     return;
   }
   const Input& input = Input::Get();
-  if (input.PointerPressed()) SetVec = input.PointerPosition();
-  if (!input.PointerReleased()) return;
+  if (input.PointerPressed()) {
+    SetVec = input.PointerPosition();
+    touch_began_on_map_ = true;
+  }
+  if (!input.PointerReleased() || !touch_began_on_map_) return;
+  touch_began_on_map_ = false;
   const float dy = input.PointerPosition().y - SetVec.y;
   if (dy < -kSwipePixels) {
     MapCameraForward();

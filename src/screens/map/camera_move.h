@@ -58,6 +58,8 @@ class CameraMove final : public Component {
   static void HideBanners();
 
   Vec2 SetVec{0};  ///< Where the current touch began.
+  /// The current touch came down on the map itself, not on a widget, a panel or an advertisement.
+  bool touch_began_on_map_ = false;
   int CurrentWayPoint_ = 0;
   int CurrentLevelPoint = 1;
   bool PanelUIShow = false;  ///< A widget or panel was under the pointer a moment ago.
