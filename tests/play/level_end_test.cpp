@@ -1,4 +1,7 @@
+#include <algorithm>
+
 #include "platform/scene/resources.h"
+#include "play/board_scroll.h"
 #include "play/level_ending.h"
 #include "play/level_goal.h"
 #include "play/main_board.h"
@@ -148,6 +151,24 @@ TEST_F(LevelEndTest, ThePressureBoardSinksFromTheFirstShotUntilItCrossesTheLine)
   EXPECT_NEAR(lowest_edge, -165, 0.3f);
   EXPECT_GT(game().audio().TimesPlayed("pressAlert"), 3);
   EXPECT_TRUE(Shows("PanelLose"));
+}
+
+TEST_F(LevelEndTest, ThePressureCeilingWaitsUnderTheHudForTheRisingBoardAndThenSinksWithIt) {
+  Open({.type = GameType::kPressure, .grid = kStoneBoard});
+  const SceneObject& ceiling = *FindObject("TopParent(Clone)");
+  const SceneObject& board = level().scroll().ball_parent();
+  float lowest_board = board.Position().y;
+  for (int frame = 0; frame < 1000 && !level().scroll().ball_is_move(); ++frame) {
+    ASSERT_NEAR(ceiling.Position().y, std::max(board.Position().y, TopEdgeFor(show_rows)), 0.01f);
+    lowest_board = std::min(lowest_board, board.Position().y);
+    game().Step();
+  }
+  EXPECT_LT(lowest_board, -400) << "the board rose from below the screen";
+  WaitForTurn();
+  FireAt(kStraightUp);
+  game().Advance(10);
+  EXPECT_LT(board.Position().y, TopEdgeFor(show_rows) - 40);
+  EXPECT_NEAR(ceiling.Position().y, board.Position().y, 0.01f);
 }
 
 TEST_F(LevelEndTest, ClearingRowsBringsAPressureBoardDownToTwoRowsAboveItsRest) {

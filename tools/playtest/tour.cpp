@@ -191,6 +191,11 @@ std::vector<TourStop> TourStops() {
     stops.push_back({"play-" + std::to_string(static_cast<int>(type)),
                      [type](GameDriver& game) { PlayAWhile(game, type); }});
   }
+  // Halfway up: the board rises under its ceiling.
+  stops.push_back({"play-6-rising", [](GameDriver& game) {
+                     OpenShowcase(game, kPressure);
+                     game.Advance(3.2f);
+                   }});
   const std::vector<TourStop> panels{
       {"panel-intro",
        [](GameDriver& game) {
