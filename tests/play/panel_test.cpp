@@ -2,6 +2,7 @@
 #include "platform/scene/resources.h"
 #include "platform/storage/prefs.h"
 #include "platform/ui/progress_bar.h"
+#include "platform/ui/transition.h"
 #include "screens/level/main_layer_manager.h"
 #include "support/ads.h"
 #include "support/play_test.h"
@@ -191,12 +192,18 @@ TEST_F(PanelTest, MoreShotsThatCannotBePaidForLoseTheLevel) {
   ShootAt(kStraightUp);
   ASSERT_TRUE(Shows("PanelMoreShots"));
   Choose("PanelMoreShots/BuyBubbleOk/ButtonBuy");
+  const auto dimmed = [] {
+    const SceneObject* dim = GameDriver::FindShown("PanelBG");
+    return dim && IsShown(*dim);
+  };
   EXPECT_TRUE(GameDriver::FindShown("PanelNoCoin"));
+  EXPECT_TRUE(dimmed());
   EXPECT_FALSE(GameDriver::FindShown("PanelMoreShots"));
   EXPECT_FALSE(GameDriver::FindShown("PanelLose"));
   EXPECT_TRUE(Shows("PanelLose", 1.5f));
   game().Advance(0.5f);
   EXPECT_FALSE(GameDriver::FindShown("PanelNoCoin"));
+  EXPECT_TRUE(dimmed());
   EXPECT_EQ(data().getCoinCountNumber(), 49);
 }
 

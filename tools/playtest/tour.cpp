@@ -405,6 +405,11 @@ std::vector<TourStop> TourStops() {
                        WaitForTurn(game);
                      }});
   }
+  // Halfway up: the board rises under its ceiling.
+  stops.push_back({"play-6-rising", [](GameDriver& game) {
+                     OpenShowcase(game, kPressure);
+                     game.Advance(3.2f);
+                   }});
   for (const Chapter& chapter : kChapters) {
     stops.push_back(
         {"map-" + std::to_string(chapter.number), [&chapter](GameDriver& game) { OpenMap(game, chapter); }});
