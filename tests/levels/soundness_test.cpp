@@ -27,12 +27,12 @@ std::string Problems(int level, const LevelFile& file) {
 }
 
 TEST(LevelSoundness, ASoundBoardOfEachKindOfGoalPasses) {
-  EXPECT_THAT(Problems(30, Level(GameType::kTopClearing, 3, "1 1 2 2\n 1 2 2\n")), IsEmpty());
+  EXPECT_THAT(Problems(30, Level(GameType::kTopClearing, 8, "1 1 2 2\n 1 2 2\n")), IsEmpty());
   EXPECT_THAT(Problems(30, Level(GameType::kRescue, 2, "1 58 58 2\n 3 55 4 51\n")), IsEmpty());
   EXPECT_THAT(Problems(30, Level(GameType::kRotatingMonster, 1, "-\n-\n-\n - - - - 1\n- - - - 2 53 3\n")),
               IsEmpty());
   EXPECT_THAT(Problems(30, Level(GameType::kMonsterDrop, 1, "1 101 2\n 54 3\n")), IsEmpty());
-  EXPECT_THAT(Problems(60, Level(GameType::kTopClearing, 2, "1 1 80 2\n", 20, BoardVariant::kRotating,
+  EXPECT_THAT(Problems(60, Level(GameType::kTopClearing, 8, "1 1 80 2\n", 20, BoardVariant::kRotating,
                                  "-\n-\n-\n-\n1 2 3 4 15 1\n")),
               IsEmpty());
 }
@@ -67,8 +67,10 @@ TEST(LevelSoundness, FindsEachFaultOfALevelOnItsOwn) {
        "kind 46 at (4, 2) cannot stand on the sub-board"},
       {"a code that is no kind", 30, Level(GameType::kTopClearing, 1, "1 9 1\n"), "code 9 at (0, 1)"},
       {"a monster off the pots", 30, Level(GameType::kTopClearing, 1, "1 54 1\n"), "a monster stands"},
-      {"a target beyond the top row", 30, Level(GameType::kTopClearing, 4, "1 1 2\n"),
-       "target 4 cannot be met"},
+      {"a top row already as empty as the target", 30, Level(GameType::kTopClearing, 8, "1 1 2\n"),
+       "met before the first shot"},
+      {"a target beyond the top row", 30, Level(GameType::kTopClearing, 12, "1 1 2 2 3 3 4 4 1 1 2\n"),
+       "target 12 cannot be met"},
       {"more friends to rescue than there are", 30, Level(GameType::kRescue, 2, "1 51 2\n"), "target 2"},
       {"a timed level of 100 seconds", 30, Level(GameType::kTimed, 100, "1 1 2\n"), "not below 100"},
       {"a round board without its core", 30,
@@ -84,7 +86,7 @@ TEST(LevelSoundness, FindsEachFaultOfALevelOnItsOwn) {
   for (const Fault& fault : faults) {
     EXPECT_THAT(Problems(fault.level, fault.file), HasSubstr(fault.problem)) << fault.what;
   }
-  EXPECT_THAT(Problems(1, Level(GameType::kTopClearing, 2, "1 1 1 1 1 1 1\n 1 1 1 1 3 3\n")), IsEmpty())
+  EXPECT_THAT(Problems(1, Level(GameType::kTopClearing, 6, "1 1 1 1 1 1 1\n 1 1 1 1 3 3\n")), IsEmpty())
       << "a straight shot meets both middle cells of an odd row";
 }
 

@@ -259,11 +259,16 @@ void CheckGoal(int level, const LevelFile& file, std::vector<std::string>& probl
     case GameType::kTimed:
       reachable = 99;
       break;
-    case GameType::kTopClearing:
-      reachable = static_cast<int>(file.grid.empty() ? 0 : std::ranges::count_if(file.grid[0], [](int code) {
-        return code != kNoCell;
-      }));
+    case GameType::kTopClearing: {
+      // The counter is the number of empty cells of the top row, so the target must lie above where it
+      // starts.
+      const int held = static_cast<int>(
+          file.grid.empty() ? 0
+                            : std::ranges::count_if(file.grid[0], [](int code) { return code != kNoCell; }));
+      if (settings.target <= G::cols - held) problems.push_back("the target is met before the first shot");
+      reachable = G::cols;
       break;
+    }
     case GameType::kRescue:
       reachable = count_all([](int code) {
         const BubbleKind kind = KindOfCode(code);
