@@ -2,6 +2,7 @@
 #include <charconv>
 #include <iostream>
 
+#include "levels/make_command.h"
 #include "levels/road.h"
 #include "levels/sheet.h"
 
@@ -44,6 +45,28 @@ int Main(int argc, char** argv) {
   sheet.add_option("file", sheet_path, "The PNG file to write")->required();
   sheet.add_option("--levels-dir", folder, "Where the level files are")->check(CLI::ExistingDirectory);
 
+  MakeCommand make;
+  CLI::App& make_app = *app.add_subcommand(
+      "make", "Lay out the levels of a range that are not designed by hand, and tune them");
+  make_app.add_option("range", range_text, "The levels, as A-B or A")->required();
+  make_app.add_option("--levels-dir", folder, "Where the level files are")->check(CLI::ExistingDirectory);
+  make_app.add_option("--seeds", make.seeds, "Bot runs for each budget tried")->check(CLI::PositiveNumber);
+  make_app.add_option("--first-seed", make.first_seed, "The first seed of those runs");
+
+  CLI::App& seeds_app =
+      *app.add_subcommand("seeds", "Record the first seed with which the bot wins each level of a range");
+  seeds_app.add_option("range", range_text, "The levels, as A-B or A")->required();
+  seeds_app.add_option("--levels-dir", folder, "Where the level files are")->check(CLI::ExistingDirectory);
+
+  int report_seeds = 20;
+  std::uint64_t report_first_seed = 1;
+  CLI::App& report =
+      *app.add_subcommand("report", "Print the win rates and stars of a range against the curve");
+  report.add_option("range", range_text, "The levels, as A-B or A")->required();
+  report.add_option("--levels-dir", folder, "Where the level files are")->check(CLI::ExistingDirectory);
+  report.add_option("--seeds", report_seeds, "Bot runs of each level")->check(CLI::PositiveNumber);
+  report.add_option("--first-seed", report_first_seed, "The seed of the first run");
+
   CLI11_PARSE(app, argc, argv);
   Range range;
   if (!range_text.empty() && !ParseRange(range_text, range)) {
@@ -56,6 +79,14 @@ int Main(int argc, char** argv) {
     return problems.empty() ? 0 : 1;
   }
   if (sheet) DrawLevelSheet(range.first, range.last, folder, sheet_path);
+  if (make_app) {
+    make.first = range.first;
+    make.last = range.last;
+    make.folder = folder;
+    MakeLevels(make, std::cout);
+  }
+  if (seeds_app) RecordWinningSeeds(range.first, range.last, folder, std::cout);
+  if (report) ReportCurve(range.first, range.last, folder, report_seeds, report_first_seed, std::cout);
   return 0;
 }
 
