@@ -18,7 +18,8 @@ using enum BubbleKind;
 constexpr int kTutorialLevels[] = {24,  29,  38,  48,  50,  79,  84,  90,  101, 114, 141,
                                    163, 181, 201, 215, 224, 252, 301, 401, 431, 461};
 
-// Levels that the reward tasks ask three stars of: the pots of the monster drop boards pay for them.
+// Levels that the reward tasks ask three stars of, designed for them: the pots of the monster drop boards pay
+// for three.
 constexpr int kStarLevels[] = {22, 36, 109};
 
 struct TypeWeight {
@@ -315,7 +316,8 @@ int CountCells(const CodeGrid& cells) {
 }  // namespace
 
 bool IsDesignedByHand(int level) {
-  return level <= 20 || std::ranges::find(kTutorialLevels, level) != std::end(kTutorialLevels);
+  return level <= 20 || std::ranges::find(kTutorialLevels, level) != std::end(kTutorialLevels) ||
+         std::ranges::find(kStarLevels, level) != std::end(kStarLevels);
 }
 
 double WinRateWanted(int level) {
@@ -333,9 +335,7 @@ LevelPlan LayOutLevel(int level, std::uint64_t seed, const std::map<int, LevelFi
   const int chapter = ChapterOf(level).number;
   LevelPlan plan;
   LevelSettings& settings = plan.file.settings;
-  settings.type = std::ranges::find(kStarLevels, level) != std::end(kStarLevels)
-                      ? GameType::kMonsterDrop
-                      : PickType(level, random, road);
+  settings.type = PickType(level, random, road);
   const GameType type = settings.type;
   const int colors = std::min(maxNormalColorType, ColorsOf(chapter, level, random) + extra_colors);
 

@@ -7,8 +7,8 @@
 
 namespace orbly {
 
-/// The levels that are designed by hand and that the authoring tool leaves alone: the first twenty, and
-/// every level that opens a tutorial panel.
+/// The levels that are designed by hand and that the authoring tool leaves alone: the first twenty, every
+/// level that opens a tutorial panel, and the levels whose three stars the reward tasks ask for.
 bool IsDesignedByHand(int level);
 
 /// What a laid-out level is meant to be.
