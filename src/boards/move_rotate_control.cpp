@@ -15,6 +15,7 @@ constexpr float kSecondsAfterFall = 5;
 constexpr float kFrameFoldSeconds = 0.35f;
 /// The rim runs just inside the outer edge of the outermost bubbles.
 constexpr float kRimBeyondBubbles = 12;
+constexpr float kFrameFitSeconds = 0.3f;
 
 }  // namespace
 
@@ -22,12 +23,25 @@ MoveRotateControl::MoveRotateControl()
     : SubBoard(kRotatingBoardTraits, {kRows, kTopRowHeight, G::FallLayer}) {}
 
 void MoveRotateControl::OnLoaded() {
+  frame->SetPosition(CellPosition(kCenterCell));
+  FitFrame(0);
+}
+
+// A shot that lands further out than any bubble before it would otherwise lie on the rim.
+void MoveRotateControl::AfterShot() {
+  level().GetMoveDistance();
+  FitFrame(kFrameFitSeconds);
+}
+
+void MoveRotateControl::FitFrame(float seconds) const {
   const Vec3 hub = CellPosition(kCenterCell);
   float reach = G::radius;
   for (const Index cell : grid().OccupiedCells())
     reach = std::max(reach, glm::distance(hub, CellPosition(cell)));
-  frame->SetPosition(hub);
-  frame->SetLocalScale((reach + kRimBeyondBubbles) / kFrameRadius);
+  const Vec3 scale((reach + kRimBeyondBubbles) / kFrameRadius);
+  if (seconds <= 0) return frame->SetLocalScale(scale);
+  KillTweens(*frame);
+  ScaleTo(*frame, scale, seconds).SetEase(Ease::kOutQuad);
 }
 
 BoardRules::Hold MoveRotateControl::GetHold() const {

@@ -24,8 +24,10 @@ class MoveRotateControl final : public SubBoard {
   Hold GetHold() const override;
   bool Turns() const override { return true; }
   void OnLoaded() override;
-  void AfterShot() override { level().GetMoveDistance(); }
+  void AfterShot() override;
   void ReleaseDependants(const Removal& removal) override;
+  /// Sizes the rim to run just outside the outermost bubbles, over `seconds`.
+  void FitFrame(float seconds) const;
 
   void dropRotateMove();
 };

@@ -5,6 +5,7 @@
 #include "content/cats/cats.h"
 #include "content/effects/effects.h"
 #include "content/maps/map_scene.h"
+#include "content/petroom/room_scene.h"
 #include "content/pieces/pieces.h"
 #include "content/play/play_scene.h"
 #include "content/ui/level_ui.h"
@@ -24,6 +25,7 @@ void RegisterContent(Resources& resources) {
   RegisterPlayScene(resources);
   RegisterMapScenes(resources);
   RegisterLevelUi(resources);
+  RegisterPetRoom(resources);
 }
 
 }  // namespace orbly

@@ -34,16 +34,22 @@ void Reflector::OnContactBegin(const Contact& contact) {
   Bubble* shot = contact.other.object().Get<Bubble>();
   if (!bullManager || !shot || !shot->isShooter || shot->isCollision || !Reflects(shot->type)) return;
   ShotSteering& steering = bullManager->steering();
+  const Vec2 normal = IsFlat() ? FaceNormal(contact.normal) : contact.normal;
   // Mirroring a shot that is already leaving would send it into the piece.
   const Vec2 heading(steering._dx, steering._dy);
-  if (shot->isEnergyCollision || glm::dot(heading, contact.normal) >= 0) return;
+  if (shot->isEnergyCollision || glm::dot(heading, normal) >= 0) return;
 
   Vec2 travel = contact.point - Vec2(steering.BouncePosition);
-  if (glm::dot(travel, contact.normal) >= 0) travel = heading;
+  if (glm::dot(travel, normal) >= 0) travel = heading;
   shot->isCollision = true;
-  steering.PositionOfCollider = Vec3(Mirrored(travel, contact.normal), 0);
+  steering.PositionOfCollider = Vec3(Mirrored(travel, normal), 0);
   bullManager->PlaySound(bomb);
   OnReflected();
+}
+
+Vec2 Reflector::FaceNormal(Vec2 towards_shot) const {
+  const Vec2 face(object().Rotation() * Vec3(0, 1, 0));
+  return glm::dot(face, towards_shot) < 0 ? -face : face;
 }
 
 void BounceControl::OnStart() {

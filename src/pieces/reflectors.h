@@ -17,9 +17,16 @@ class Reflector : public Component {
 
  protected:
   virtual bool Reflects(BubbleKind /*shot*/) const { return true; }
+  /// A flat piece lies along its x axis and mirrors the shot off the face on the shot's side, wherever it is
+  /// touched: its ends are no different from its middle.
+  virtual bool IsFlat() const { return false; }
   virtual void OnReflected() {}
 
   Ref<Level> bullManager;
+
+ private:
+  /// The normal of a flat piece's face on the side that `towards_shot` points to.
+  Vec2 FaceNormal(Vec2 towards_shot) const;
 };
 
 /// A bounce pad. Shots that act where they land are not turned away.
@@ -31,6 +38,7 @@ class BounceControl final : public Reflector {
 
  private:
   bool Reflects(BubbleKind shot) const override { return !IgnoresBounce(shot); }
+  bool IsFlat() const override { return true; }
   void OnReflected() override;
   void scaleComplete() const;
 };
@@ -50,6 +58,9 @@ class WindmillControl final : public Reflector {
 class ShcemeCollider final : public Reflector {
  public:
   void OnContactBegin(const Contact& contact) override;
+
+ private:
+  bool IsFlat() const override { return true; }
 };
 
 }  // namespace orbly

@@ -1,7 +1,7 @@
-#include "model/game_data_manager.h"
 #include "platform/scene/resources.h"
 #include "play/level_ending.h"
 #include "play/level_goal.h"
+#include "play/main_board.h"
 #include "screens/level/sprite_animation.h"
 #include "support/ads.h"
 #include "support/play_test.h"
@@ -13,23 +13,7 @@ constexpr Vec2 kStraightUp{0, 100};
 constexpr const char* kOneShotBoard = "- - - - 1 1 1";
 constexpr const char* kStoneBoard = "31 31 31 31 31 31 31 31 31 31 31";
 
-class LevelEndTest : public PlayTest {
- protected:
-  static GameDataManager& data() { return *GameDataManager::Instance(); }
-
-  bool Shows(std::string_view panel, float within = 15) {
-    return game().AdvanceUntil([&] { return GameDriver::FindShown(panel) != nullptr; }, within);
-  }
-  void Choose(std::string_view button) {
-    game().Advance(1);
-    ASSERT_TRUE(game().TapNamed(button));
-    game().Advance(1);
-  }
-  void Win() {
-    ShootAt(kStraightUp);
-    ASSERT_TRUE(Shows("PanelWin"));
-  }
-};
+using LevelEndTest = PlayTest;
 
 TEST_F(LevelEndTest, ClearingTheBoardWinsAndGivesTheHeartBack) {
   const std::pair<GameType, int> bonus_bubbles[] = {
@@ -47,6 +31,47 @@ TEST_F(LevelEndTest, ClearingTheBoardWinsAndGivesTheHeartBack) {
     EXPECT_TRUE(Commondata.dogcan_move);
     EXPECT_EQ(game().audio().TimesPlayed("bubble_hit3"), bubbles);
     EXPECT_TRUE(FindComponents<Bubble>().empty()) << "thrown bubbles are released below the screen";
+  }
+}
+
+TEST_F(LevelEndTest, ATimedATopClearingAndAPressureLevelAreWonByAimingAndLostByNot) {
+  const std::string board = "1 1 2 2 3 3 4 4 1 1 2\n3 3 4 4 1 1 2 2 3 3\n2 2 3 3 4 4 1 1 2 2 3";
+  // The lowest bubble of the shooter's colour, or else the lowest of all.
+  const auto aim = [] {
+    const BubbleGrid& grid = level().grid();
+    Index target = grid.OccupiedCells().back();
+    for (const Index cell : grid.OccupiedCells()) {
+      if (grid.Get(cell)->type == level().shooter()->type) target = cell;
+    }
+    return level().board().CellPosition(target);
+  };
+  const std::pair<GameType, const char*> losses[] = {{GameType::kTimed, "PanelMoreTime"},
+                                                     {GameType::kTopClearing, "PanelMoreShots"},
+                                                     {GameType::kPressure, "PanelLose"}};
+  for (const auto& [type, loss] : losses) {
+    for (const bool aiming : {true, false}) {
+      SCOPED_TRACE(testing::Message() << static_cast<int>(type) << (aiming ? " aimed" : " at the wall"));
+      Launch({});
+      Start({.type = type, .shots = 25, .target = type == GameType::kTimed ? 60 : 8, .grid = board});
+      for (int shot = 0; shot < 100 && level().shooter() && !Commondata.game_is_pause; ++shot) {
+        ShootAt(aiming ? Vec2(aim()) : Vec2(230, -200));
+      }
+      EXPECT_TRUE(Shows(aiming ? "PanelWin" : loss, 20));
+    }
+  }
+}
+
+TEST_F(LevelEndTest, ARoundBoardIsWonOnceItsCoreIsLeftAlone) {
+  const std::pair<GameType, const char*> cores[] = {{GameType::kRotatingMonster, "53"},
+                                                    {GameType::kEnergyCore, "50"}};
+  for (const auto& [type, core] : cores) {
+    SCOPED_TRACE(core);
+    Launch({});
+    Start({.type = type, .grid = fmt::format("-\n-\n-\n-\n- - - 1 1 {}", core)});
+    LoadColor(BubbleKind::Color1);
+    ShootAtCell({4, 3});
+    EXPECT_TRUE(Shows("PanelWin"));
+    EXPECT_GE(game().audio().TimesPlayed("dropMonster"), 1);
   }
 }
 
@@ -194,7 +219,6 @@ TEST_F(LevelEndTest, ALevelThatCannotLoadStopsAtAPanel) {
   FireAt(kStraightUp);
   EXPECT_TRUE(Commondata.game_is_pause);
   EXPECT_EQ(data().getHeartNumber(), 5);
-  game().Screenshot("/tmp/fd_fail.png");
   ASSERT_TRUE(game().TapNamed("PanelLoadFailure/ButtonMap"));
   EXPECT_TRUE(game().AdvanceUntil([] { return ActiveSceneName() == "MainMenuScene"; }, 5));
 }
@@ -204,6 +228,19 @@ TEST_F(LevelEndTest, SwitchingTheMusicOnAgainKeepsOneBackground) {
   level().playBgAndMusic();
   game().Step();
   EXPECT_EQ(FindObject("game_bg")->children().size(), 1u);
+}
+
+TEST_F(LevelEndTest, TheMaximumScoreIsPricedPerBubbleByLevelAndMode) {
+  const std::string forty =
+      "31 31 31 31 31 31 31 31 31 31 31\n31 31 31 31 31 31 31 31 31 31\n"
+      "31 31 31 31 31 31 31 31 31 31 31\n31 31 31 31 31 31 31 31";
+  const std::tuple<int, GameType, float> cases[] = {
+      {9, GameType::kTimed, 12000}, {10, GameType::kTimed, 20000}, {10, GameType::kTopClearing, 14000}};
+  for (const auto& [number, type, most] : cases) {
+    Launch({});
+    Open({.type = type, .grid = forty, .number = number});
+    EXPECT_EQ(Commondata.max_Fraction, most) << number;
+  }
 }
 
 TEST(LevelResult, StarsComeAtExactThirds) {

@@ -177,6 +177,44 @@ TEST_F(ShotTest, ABoosterCanBePutBackAndIsPaidForOnlyWhenFired) {
   EXPECT_EQ(Commondata.current_bull_number, 19);
 }
 
+TEST_F(ShotTest, BoostersAndRewardsActWhereTheyLand) {
+  // Four rows of stones, and a gap under them in the middle of a fifth row: a shot straight up lands in (4,
+  // 5).
+  const std::string stones = Rows(2, "31 31 31 31 31 31 31 31 31 31 31\n31 31 31 31 31 31 31 31 31 31");
+  const auto empty_in_column = [](int rows) {
+    int empty = 0;
+    for (int row = 0; row < rows; ++row) empty += KindAt({row, 5}) == None;
+    return empty;
+  };
+
+  Start({.grid = stones + "3 3 3 3 - - - 3 3 3 3"});
+  LoadColor(CleanBooster);
+  ShootAt(kStraightUp);
+  EXPECT_EQ(empty_in_column(5), 5) << "the strip above the booster is cleared";
+  EXPECT_EQ(KindAt({3, 3}), InertStone);
+
+  Launch({});
+  Start({.grid = stones + "3 3 3 3 - - - 3 3 3 3"});
+  LoadColor(LineReward);
+  ShootAt(kStraightUp);
+  for (int col = 0; col < 11; ++col) EXPECT_EQ(KindAt({4, col}), None) << col;
+  EXPECT_EQ(level().grid().Count(), 42);
+
+  Launch({});
+  Start({.grid = stones + "3 3 3 3 - - - 3 3 3 3"});
+  LoadColor(BombReward);
+  ShootAt(kStraightUp);
+  EXPECT_EQ(empty_in_column(5), 3) << "two rows up and the bomb's own";
+  EXPECT_EQ(KindAt({4, 2}), Color3) << "three cells away";
+  EXPECT_EQ(KindAt({4, 3}), None);
+
+  Launch({});
+  Start({.grid = stones + "2 2 2 2 2 - - 4 4 4 4"});
+  LoadColor(ColorBooster);
+  ShootAt(kStraightUp);
+  EXPECT_EQ(level().grid().Count(), 0) << "every group that it touches, stones too, and what hung from them";
+}
+
 TEST_F(ShotTest, GiftsEndUpInTheShooter) {
   Open({.grid = "2 3"});
   level().AdsReward = true;

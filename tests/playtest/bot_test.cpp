@@ -1,4 +1,5 @@
 #include "model/game_data_manager.h"
+#include "play/shooter_queue.h"
 #include "playtest/aim_plan.h"
 #include "playtest/level_run.h"
 #include "support/play_test.h"
@@ -87,9 +88,24 @@ TEST_F(BotTest, PrefersTheShotThatDropsMost) {
                  " - - - - - - 3 - - -\n"});
   LoadColor(BubbleKind::Color1);
   const Sight sight = LookAtLevel();
-  const auto landing = TraceShot(sight, BestAngle(sight, BubbleKind::Color1, 1));
+  const auto landing = TraceShot(sight, BestAim(sight, BubbleKind::Color1, 1).degrees);
   ASSERT_TRUE(landing);
   EXPECT_EQ(ValueOf(sight, *landing, BubbleKind::Color1), 3 + 1.5f * 8);
+}
+
+TEST_F(BotTest, SwapsWhenTheNextBubbleMakesTheBetterShot) {
+  Start({.grid = "1 1 - - - - - - - 2 2"});
+  GameDataManager& data = *GameDataManager::Instance();
+  const int swaps = data.getExchangeNumber();
+  LoadColor(BubbleKind::Color3);
+  const BubbleKind next = level().queue().next()->type;
+  ASSERT_TRUE(next == BubbleKind::Color1 || next == BubbleKind::Color2) << "a colour of the board";
+  Bot bot(game(), {}, 1);
+  ASSERT_TRUE(bot.TakeTurn());
+  WaitForTurn();
+  EXPECT_EQ(data.getExchangeNumber(), swaps + 1);
+  EXPECT_EQ(KindAt(next == BubbleKind::Color1 ? Index{0, 0} : Index{0, 9}), BubbleKind::None)
+      << "the swapped-in colour popped its pair";
 }
 
 }  // namespace

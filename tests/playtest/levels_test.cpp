@@ -2,6 +2,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "playtest/levels_command.h"
 #include "support/child_process.h"
 
 namespace orbly {
@@ -60,6 +61,18 @@ TEST_F(LevelsCommandTest, PrintsALineForEachLevelInOrderAndTheSameForTheSameSeed
   EXPECT_EQ(lines[2]["wins"], 0);
 
   EXPECT_EQ(Run("3-3", {"--seeds", "3", "--first-seed", "40", "--jobs", "1"})[0], played);
+}
+
+TEST(LevelLineTest, ARunThatBrokeDownIsToldWithoutHidingTheOthers) {
+  const RunResult won{.won = true, .stars = 2, .game_seconds = 40.04, .mode = GameType::kPressure};
+  const RunResult broken{.error = "the run of seed 2 ended on signal 11"};
+  const Json line = Json::parse(LevelLine(9, std::vector{broken, won}));
+  EXPECT_EQ(line["mode"], 6) << "the level is known from the run that did not break down";
+  EXPECT_EQ(line["runs"], 2);
+  EXPECT_EQ(line["wins"], 1);
+  EXPECT_EQ(line["stars"], Json::array({2}));
+  EXPECT_EQ(line["game_seconds"], 40);
+  EXPECT_EQ(line["error"], broken.error);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "driver/memory_level.h"
 #include "model/commondata.h"
+#include "model/game_data_manager.h"
 #include "play/bubble_manager.h"
 #include "support/game_test.h"
 
@@ -32,9 +33,19 @@ class PlayTest : public GameTest {
   /// Makes the loaded shooter this colour.
   static void LoadColor(BubbleKind color);
 
+  /// Waits until the panel is up; false when it does not come within `within` seconds.
+  bool Shows(std::string_view panel, float within = 15);
+  /// Taps a button of a panel that has had a second to come up, and gives it a second to act.
+  void Choose(std::string_view button);
+  /// Shoots straight up and waits for the win panel.
+  void Win();
+
   static BubbleManager& level() { return *Ref<BubbleManager>(BubbleManager::Find()); }
+  static GameDataManager& data() { return *GameDataManager::Instance(); }
   /// `None` for an empty cell of the main board.
   static BubbleKind KindAt(Index cell);
+  /// Every bubble of `board` knows its cell and stands on it, however the board has turned or swung.
+  static void ExpectBubblesOnTheirCells(const Board& board);
 };
 
 }  // namespace orbly

@@ -217,6 +217,10 @@ std::optional<Landing> TraceShot(const Sight& sight, float degrees) {
   Vec2 direction = DirectionOf(degrees);
   const float ceiling = sight.walls.top() - G::radius;
   const float turning_back = sight.type == GameType::kEnergyCore ? kEnergyFieldTop : sight.walls.top();
+  // Below the lowest bubble there is nothing to meet.
+  float lowest = ceiling;
+  for (const SeenBubble& bubble : sight.board) lowest = std::min(lowest, bubble.position.y);
+  const float open_below = lowest - kTouchReach;
   for (int step = 0; step < kLongestFlight; ++step) {
     const Vec2 from = point;
     if (StepBetweenWalls(sight.walls, point, direction)) ++landing.bounces;
@@ -229,6 +233,7 @@ std::optional<Landing> TraceShot(const Sight& sight, float degrees) {
       landing.position = *place;
       return landing;
     }
+    if (point.y < open_below) continue;
     landing.hit = BubbleTouching(sight, point);
     if (landing.hit < 0) continue;
     const SeenBubble& hit = sight.board[static_cast<std::size_t>(landing.hit)];
@@ -265,7 +270,7 @@ float ValueOf(const Sight& sight, const Landing& landing, BubbleKind kind) {
   return worth;
 }
 
-float BestAngle(const Sight& sight, BubbleKind kind, float spread) {
+AimChoice BestAim(const Sight& sight, BubbleKind kind, float spread) {
   const int samples = static_cast<int>((G::shootingMaxAngle - G::shootingMinAngle) / kAngleStep) + 1;
   const auto angle_of = [](int i) { return G::shootingMinAngle + kAngleStep * static_cast<float>(i); };
   // Many angles reach one place: weigh each place once.
@@ -300,7 +305,7 @@ float BestAngle(const Sight& sight, BubbleKind kind, float spread) {
       best = i;
     }
   }
-  return angle_of(best);
+  return {angle_of(best), best_worth};
 }
 
 }  // namespace orbly

@@ -21,8 +21,14 @@ std::optional<Landing> TraceShot(const Sight& sight, float degrees);
 /// What a shot of `kind` landing there is worth: more for what pops and falls, and for the level's goal.
 float ValueOf(const Sight& sight, const Landing& landing, BubbleKind kind);
 
+/// An angle to shoot at, and what a shot at it is worth with the aim's error.
+struct AimChoice {
+  float degrees = 90;
+  float worth = 0;
+};
+
 /// The angle that a careful player would choose, whose aim strays by `spread` degrees (one standard
 /// deviation): the one whose neighbourhood is worth most, so that a small error still pays.
-float BestAngle(const Sight& sight, BubbleKind kind, float spread);
+AimChoice BestAim(const Sight& sight, BubbleKind kind, float spread);
 
 }  // namespace orbly

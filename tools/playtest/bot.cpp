@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "play/bubble_manager.h"
 #include "playtest/aim_plan.h"
@@ -17,6 +18,12 @@ constexpr float kReach = 300;
 constexpr int kDragMoves = 6;
 constexpr float kDragSeconds = 0.35f;
 constexpr float kPressOffsetDegrees = 12;
+// How much more the next bubble's best shot must be worth for the bot to swap.
+constexpr float kSwapGain = 1;
+constexpr float kSwapSeconds = 3;
+// A big chain pops for a second after the shot; a board that lost no bubble for this long has done.
+constexpr float kSettling = 0.1f;
+constexpr float kLongestSettling = 3;
 
 }  // namespace
 
@@ -26,16 +33,20 @@ float Bot::Hesitation() {
 
 bool Bot::TakeTurn() {
   game_.Advance(Hesitation());
+  WaitForTheBoardToSettle();
   if (!IsPlayersTurn()) return false;
-
+  if (SwapPays()) {
+    if (!game_.TapNamed("Exchange") || !game_.AdvanceUntil(IsPlayersTurn, kSwapSeconds)) return false;
+  }
   Shoot(ChooseAngle());
   return true;
 }
 
 void Bot::Shoot(float degrees) {
   // The finger lands beside the aim, drags over to it and lets go.
-  const float start = degrees + (random_.Below(2) ? 1.f : -1.f) * kPressOffsetDegrees;
-  game_.Press(FingerFor(std::clamp(start, G::shootingMinAngle, G::shootingMaxAngle)));
+  const float aside = degrees + (random_.Below(2) ? 1.f : -1.f) * kPressOffsetDegrees;
+  const float start = std::clamp(aside, G::shootingMinAngle, G::shootingMaxAngle);
+  game_.Press(FingerFor(start));
   const bool lingers = style_.pace > kDragSeconds;
   for (int move = 1; move <= kDragMoves; ++move) {
     const float along = static_cast<float>(move) / kDragMoves;
@@ -43,6 +54,15 @@ void Bot::Shoot(float degrees) {
     if (lingers) game_.Advance(kDragSeconds / kDragMoves);
   }
   game_.Release();
+}
+
+void Bot::WaitForTheBoardToSettle() {
+  std::size_t seen = LookAtLevel().board.size();
+  for (float waited = 0; waited < kLongestSettling; waited += kSettling) {
+    game_.Advance(kSettling);
+    const std::size_t now_seen = LookAtLevel().board.size();
+    if (std::exchange(seen, now_seen) == now_seen) return;
+  }
 }
 
 bool Bot::Choose(std::string_view button) {
@@ -53,7 +73,7 @@ bool Bot::Choose(std::string_view button) {
 float Bot::ChooseAngle() {
   if (style_.bad_aim) return random_.Uniform(G::shootingMinAngle, G::shootingMaxAngle);
   const Sight sight = LookAtLevel();
-  float degrees = BestAngle(sight, sight.shooter, style_.aim_error);
+  float degrees = BestAim(sight, sight.shooter, style_.aim_error).degrees;
   if (style_.aim_error > 0) {
     // Box and Muller's normal deviate.
     const float u = random_.Uniform(1e-6f, 1);
@@ -61,6 +81,14 @@ float Bot::ChooseAngle() {
     degrees += style_.aim_error * std::sqrt(-2 * std::log(u)) * std::cos(2 * kPi * v);
   }
   return std::clamp(degrees, G::shootingMinAngle, G::shootingMaxAngle);
+}
+
+bool Bot::SwapPays() const {
+  if (style_.bad_aim) return false;
+  const Sight sight = LookAtLevel();
+  if (!IsColor(sight.shooter) || !IsColor(sight.next) || sight.shooter == sight.next) return false;
+  return BestAim(sight, sight.next, style_.aim_error).worth >
+         BestAim(sight, sight.shooter, style_.aim_error).worth + kSwapGain;
 }
 
 Vec2 Bot::FingerFor(float degrees) const {

@@ -20,8 +20,8 @@ struct BotStyle {
   static BotStyle Human() { return {.aim_error = 1.2f, .pace = 1.5f}; }
 };
 
-/// Plays a level as a player does: looks at the screen, aims by dragging a finger and lets go. It uses no
-/// booster and never pays to go on.
+/// Plays a level as a player does: looks at the screen, swaps the loaded bubble for the next one when that
+/// pays, aims by dragging a finger and lets go. It uses no booster and never pays to go on.
 class Bot {
  public:
   Bot(GameDriver& game, BotStyle style, std::uint64_t seed) : game_(game), style_(style), random_(seed) {}
@@ -35,7 +35,11 @@ class Bot {
 
  private:
   float ChooseAngle();
+  /// The next bubble would make a much better shot than the loaded one.
+  bool SwapPays() const;
   float Hesitation();
+  /// Waits, as a player does, while bubbles still pop.
+  void WaitForTheBoardToSettle();
   /// A finger point that aims at `degrees` from the launch point and stays on the screen.
   Vec2 FingerFor(float degrees) const;
 

@@ -1,11 +1,13 @@
 #include "playtest/level_run.h"
 
 #include <array>
+#include <utility>
 
 #include "model/commondata.h"
 #include "platform/base/log.h"
 #include "platform/scene/resources.h"
 #include "platform/scene/time.h"
+#include "play/bubble_manager.h"
 #include "playtest/sight.h"
 
 namespace orbly {
@@ -13,6 +15,19 @@ namespace {
 
 // Long enough for the last star of the win panel to have come in.
 constexpr float kStarsSettle = 3;
+
+// The panels that come up during a level and the button that a player who plays on without paying taps.
+constexpr std::pair<std::string_view, const char*> kPanelsToPass[] = {
+    {"PanelMoreShots", "PanelMoreShots/ButtonClose"},
+    {"PanelMoreTime", "PanelMoreTime/ButtonClose"},
+};
+
+const char* ButtonToPass(std::string_view panel) {
+  for (const auto& [name, button] : kPanelsToPass) {
+    if (name == panel) return button;
+  }
+  return nullptr;
+}
 
 int StarsShown(GameDriver& game) {
   game.Advance(kStarsSettle);
@@ -31,7 +46,10 @@ RunResult PlayToEnd(GameDriver& game, Bot& bot) {
   const double start = Time::Now();
   double last_chance = start;
   while (true) {
-    const std::string_view panel = ShownLevelPanel();
+    // Every panel pauses the level, so only a paused or decided level needs looking over for one.
+    const BubbleManager* const level = BubbleManager::Find();
+    const bool held = Commondata.game_is_pause || !level || level->iswinorlose();
+    const std::string_view panel = held ? ShownLevelPanel() : std::string_view();
     if (panel == "PanelWin") {
       result.won = true;
       result.stars = StarsShown(game);
@@ -43,8 +61,8 @@ RunResult PlayToEnd(GameDriver& game, Bot& bot) {
       result.error = "the level could not be loaded";
       break;
     }
-    if (panel == "PanelMoreShots" || panel == "PanelMoreTime") {
-      if (bot.Choose(std::string(panel) + "/ButtonClose")) last_chance = Time::Now();
+    if (const char* button = ButtonToPass(panel)) {
+      if (bot.Choose(button)) last_chance = Time::Now();
     } else if (IsPlayersTurn()) {
       if (bot.TakeTurn()) last_chance = Time::Now();
     }

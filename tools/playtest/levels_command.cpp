@@ -1,8 +1,5 @@
 #include "playtest/levels_command.h"
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -11,6 +8,7 @@
 #include <vector>
 
 #include "platform/base/log.h"
+#include "playtest/worker_pool.h"
 
 namespace orbly {
 namespace {
@@ -21,12 +19,6 @@ struct RunTask {
   int level;
   std::uint64_t seed;
   std::size_t slot;  ///< Among the runs of its level.
-};
-
-struct Worker {
-  pid_t id;
-  RunTask task;
-  int output;  ///< The read end of its pipe.
 };
 
 Json ToJson(const RunResult& run) {
@@ -51,47 +43,13 @@ RunResult FromJson(const Json& json) {
           .error = json.at("error")};
 }
 
-std::string ReadAll(int fd) {
-  std::string text;
-  char buffer[4096];
-  for (ssize_t got; (got = read(fd, buffer, sizeof buffer)) > 0;)
-    text.append(buffer, static_cast<std::size_t>(got));
-  return text;
-}
-
-// Runs the task in a child process, which writes its result to a pipe and ends.
-Worker Start(const LevelsCommand& command, const RunTask& task, std::ostream& out) {
-  int pipe_ends[2];
-  if (pipe(pipe_ends) != 0) Fatal("No pipe for a worker");
-  // What the parent has printed must not be printed again by the child.
-  out.flush();
-  const pid_t child = fork();
-  if (child < 0) Fatal("No worker process");
-  if (child == 0) {
-    close(pipe_ends[0]);
-    // What went wrong is in the line; the game's own log would bury the lines of the other levels.
-    Log::SetThreshold(Log::Level::kOff);
-    const RunResult result = PlayLevel(
-        {.level = task.level, .seed = task.seed, .style = command.style, .levels_dir = command.levels_dir});
-    const std::string text = ToJson(result).dump();
-    const bool written = write(pipe_ends[1], text.data(), text.size()) == static_cast<ssize_t>(text.size());
-    _exit(written ? 0 : 1);
-  }
-  close(pipe_ends[1]);
-  return {child, task, pipe_ends[0]};
-}
-
-RunResult Collect(int status, int output, const RunTask& task) {
-  const std::string text = ReadAll(output);
-  close(output);
-  if (WIFEXITED(status) && WEXITSTATUS(status) == 0) {
-    const Json json = Json::parse(text, nullptr, false);
+RunResult ResultOf(const WorkerPool::Ended& ended, const RunTask& task) {
+  if (ended.done) {
+    const Json json = Json::parse(ended.text, nullptr, false);
     if (!json.is_discarded()) return FromJson(json);
   }
   RunResult broken;
-  broken.error = WIFSIGNALED(status)
-                     ? fmt::format("the run of seed {} ended on signal {}", task.seed, WTERMSIG(status))
-                     : fmt::format("the run of seed {} failed", task.seed);
+  broken.error = fmt::format("the run of seed {} {}", task.seed, ended.done ? "said nothing" : ended.text);
   return broken;
 }
 
@@ -116,7 +74,10 @@ std::string LevelLine(int level, std::span<const RunResult> runs) {
     seconds += run.game_seconds;
     if (error.empty()) error = run.error;
   }
-  const RunResult& first = runs.front();
+  // A run that broke down knows nothing of the level.
+  const auto sound =
+      std::find_if(runs.begin(), runs.end(), [](const RunResult& run) { return run.error.empty(); });
+  const RunResult& first = sound != runs.end() ? *sound : runs.front();
   Json line{{"level", level},
             {"mode", static_cast<int>(first.mode)},
             {"variant", static_cast<int>(first.variant)},
@@ -137,28 +98,30 @@ void RunLevels(const LevelsCommand& command, std::ostream& out) {
           {level, command.first_seed + static_cast<std::uint64_t>(run), static_cast<std::size_t>(run)});
     }
   }
-  const int jobs =
-      command.jobs > 0 ? command.jobs : static_cast<int>(std::max(1L, sysconf(_SC_NPROCESSORS_ONLN)));
   std::map<int, std::vector<std::optional<RunResult>>> results;
   for (int level = command.first; level <= command.last; ++level) {
     results[level].resize(static_cast<std::size_t>(command.seeds));
   }
 
-  std::map<pid_t, Worker> running;
+  WorkerPool pool(command.jobs, out);
   std::size_t next_task = 0;
   int next_line = command.first;
   while (next_line <= command.last) {
-    while (next_task < tasks.size() && static_cast<int>(running.size()) < jobs) {
-      const Worker worker = Start(command, tasks[next_task++], out);
-      running.emplace(worker.id, worker);
+    for (; next_task < tasks.size() && pool.HasPlace(); ++next_task) {
+      const RunTask& task = tasks[next_task];
+      pool.Start(next_task, [&command, task] {
+        // What went wrong is in the line; the game's own log would bury the lines of the other levels.
+        Log::SetThreshold(Log::Level::kOff);
+        return ToJson(PlayLevel({.level = task.level,
+                                 .seed = task.seed,
+                                 .style = command.style,
+                                 .levels_dir = command.levels_dir}))
+            .dump();
+      });
     }
-    int status = 0;
-    const pid_t ended = wait(&status);
-    const auto found = running.find(ended);
-    if (found == running.end()) Fatal("A worker that was not started has ended");
-    const Worker worker = found->second;
-    running.erase(found);
-    results[worker.task.level][worker.task.slot] = Collect(status, worker.output, worker.task);
+    const WorkerPool::Ended ended = pool.WaitForOne();
+    const RunTask& task = tasks[ended.job];
+    results[task.level][task.slot] = ResultOf(ended, task);
 
     for (; next_line <= command.last; ++next_line) {
       const auto& level = results[next_line];

@@ -77,7 +77,7 @@ int Main(int argc, char** argv) {
       std::cerr << kProgram << ": the size is given as WxH, such as 480x800\n";
       return 2;
     }
-    return RunTour(tour_folder, size, std::cout) ? 0 : 1;
+    return RunTour(TourStops(), tour_folder, size, std::cout) ? 0 : 1;
   }
   if (levels_app) {
     if (!ParseRange(range, levels)) {

@@ -1,6 +1,7 @@
 #include "playtest/sight.h"
 
 #include <array>
+#include <cmath>
 
 #include "driver/game_driver.h"
 #include "model/commondata.h"
@@ -12,8 +13,9 @@
 namespace orbly {
 namespace {
 
-// A bubble that has come this near to the launch point has settled on it.
+// A bubble this near the launch point has settled on it; a reward bubble bobs above it.
 constexpr float kOnLauncher = 1;
+constexpr float kBobbing = G::radius;
 
 constexpr std::array kLevelPanels{
     "PanelWin",         "PanelLose",  "PanelMoreShots", "PanelMoreTime", "PanelNoLife",
@@ -55,7 +57,9 @@ bool IsPlayersTurn() {
   if (!level || Commondata.game_is_pause || level->iswinorlose() || level->isGuide) return false;
   if (level->fired() || !level->scroll().ball_is_move() || !ShownLevelPanel().empty()) return false;
   const Bubble* const shooter = level->queue().shooter();
-  return shooter && glm::distance(shooter->position(), level->GetShooterPosition()) < kOnLauncher;
+  if (!shooter) return false;
+  const Vec3 offset = shooter->position() - level->GetShooterPosition();
+  return std::abs(offset.x) < kOnLauncher && offset.y > -kOnLauncher && offset.y < kBobbing;
 }
 
 std::string_view ShownLevelPanel() {

@@ -1,13 +1,19 @@
 #include "playtest/tour.h"
 
 #include <filesystem>
+#include <optional>
 
+#include "content/ads/ads.h"
+#include "driver/contact_sheets.h"
 #include "driver/memory_level.h"
 #include "model/commondata.h"
 #include "model/game_data_manager.h"
+#include "platform/ads/test_ads.h"
+#include "platform/base/log.h"
 #include "platform/scene/resources.h"
 #include "playtest/bot.h"
 #include "playtest/sight.h"
+#include "playtest/worker_pool.h"
 
 namespace orbly {
 namespace {
@@ -83,6 +89,52 @@ const Showcase kShowcases[] = {
      0},
 };
 
+// The two sub-boards, a few shots in, and every kind at its real size: a sheet of the bubbles that stand
+// alone, two of the pieces of several cells and one of the windmills.
+struct NamedBoard {
+  const char* name;
+  MemoryLevel board;
+};
+
+const NamedBoard kSubBoardShowcases[] = {
+    {"play-rotating",
+     {.type = kTopClearing,
+      .shots = 30,
+      .target = 11,
+      .grid = "1 1 2 2 3 3 4 4 1 1 2\n 1 2 2 3 3 4 4 1 1 2\n2 2 3 3 4 4 1 1 2 2 3\n\n\n\n\n\n- - - - - 80\n",
+      .variant = BoardVariant::kRotating,
+      .sub_grid = "\n\n- - - 1 2 3 4 - - - -\n - - 2 3 4 1 2 - - -\n- - 1 3 4 15 1 2 3 - -\n"
+                  " - - 1 2 3 4 3 - - -\n- - - 4 1 2 3 - - - -\n - - - - 1 - - - - -\n"}},
+    {"play-hanging",
+     {.type = kRescue,
+      .shots = 30,
+      .target = 2,
+      .grid = "1 1 2 82 3 3 4 84 1 1 2\n 1 2 2 3 - 4 4 1 1 2\n- - - - - 80 - - - - -\n",
+      .variant = BoardVariant::kHangingBox,
+      .sub_grid =
+          "- - - 1 2 3 4 1 - - -\n - - 2 3 51 1 2 - - -\n- - - 3 4 5 1 2 - - -\n - - 1 2 3 51 - - - -\n"}},
+};
+
+const NamedBoard kKindSheets[] = {
+    {"kinds",
+     {.grid = "1 2 3 4 5 6 7 8 21 30 31\n 32 33 34 35 36 37 38 39 40 41\n42 43 44 45 46 51 52 61 62 63 210\n"
+              " 22 23 24 25 26 27 28 64 65 66\n11 12 13 14 15 50 53 67 68 81 82\n 54 59 60 83 84 85 86 87 88 "
+              "-\n"}},
+    {"kinds-pieces",
+     {.grid = "- 58 58 - - 57 57 - 70 - 72\n - 55 - - 57 56 57 - 69 71\n- - - - - 57 57 - - - -\n"
+              " - 73 - - - - - - 76 -\n- 74 - - - - - - - 77 -\n - 75 - - 98 - - - 78 -\n"
+              "- - - - 97 99 - - - 210 -\n"}},
+    {"kinds-beams",
+     {.grid = "- - - 91 - - - 92 - - -\n - - - 94 - - 96 - - -\n- - - - - - - - - - -\n"
+              " - - - 47 - - - - - -\n- - - - - - - 206 - - -\n - 93 - - - - - - 95 -\n"
+              "- - - - - - - - - - -\n - - - 208 - - - 207 - -\n"}},
+    {"kinds-windmills",
+     {.grid =
+          "31 31 31 31 31 31 31 31 31 31 31\n 49 49 - 49 49 - 49 49 - -\n49 48 49 49 201 49 49 202 49 - -\n"
+          " 49 49 - 49 49 - 49 49 - -\n- - - - - - - - - - -\n 49 49 - 49 49 - 49 49 - -\n"
+          "49 203 49 49 204 49 49 205 49 - -\n 49 49 - 49 49 - 49 49 - -\n"}},
+};
+
 const Showcase& ShowcaseOf(GameType type) {
   for (const Showcase& showcase : kShowcases) {
     if (showcase.board.type == type) return showcase;
@@ -119,10 +171,10 @@ void TapThrough(GameDriver& game, std::string_view button, std::string_view pane
 }
 
 // A few shots in, the finger held on the screen, so that the guide dots show.
-void PlayAWhile(GameDriver& game, GameType type) {
-  OpenShowcase(game, type);
+void PlayAWhile(GameDriver& game, const MemoryLevel& board, int shots) {
+  OpenMemoryLevel(game, board);
   Bot bot(game, {}, 3);
-  for (int shot = 0; shot < ShowcaseOf(type).shots; ++shot) {
+  for (int shot = 0; shot < shots; ++shot) {
     WaitForTurn(game);
     bot.TakeTurn();
   }
@@ -148,10 +200,29 @@ void RunOutOfShots(GameDriver& game) {
   WaitFor(game, "PanelMoreShots");
 }
 
+void RunOutOfTime(GameDriver& game) {
+  OpenMemoryLevel(game, {.type = kTimed, .target = 3, .grid = kStones});
+  WaitForTurn(game);
+  Bot(game, {}, 1).Shoot(90);
+  WaitFor(game, "PanelMoreTime");
+}
+
 void Lose(GameDriver& game) {
   RunOutOfShots(game);
   TapThrough(game, "PanelMoreShots/ButtonClose", "PanelLose");
 }
+
+// The stand-ins of the advertising networks, as the boot scene adds them, with their first ads loaded.
+void StartAds(GameDriver& game) {
+  ProvideStandIns(game.engine());
+  AddAdvertising();
+  game.Advance(3 * kTestAdLoadSeconds);
+}
+
+// Links that bring the settings' and the pause panel's optional buttons.
+constexpr const char* kLinks =
+    R"({"links": {"store_web_prefix": "https://play.example.org/store/apps/details?id=",
+                  "other_app": "https://play.example.org/store/apps/dev?id=1"}})";
 
 GameDataManager& Player() {
   return *GameDataManager::Instance();
@@ -162,9 +233,17 @@ GameDataManager& Player() {
 std::vector<TourStop> TourStops() {
   std::vector<TourStop> stops;
   for (const Showcase& showcase : kShowcases) {
-    const GameType type = showcase.board.type;
-    stops.push_back({"play-" + std::to_string(static_cast<int>(type)),
-                     [type](GameDriver& game) { PlayAWhile(game, type); }});
+    stops.push_back({"play-" + std::to_string(static_cast<int>(showcase.board.type)),
+                     [&showcase](GameDriver& game) { PlayAWhile(game, showcase.board, showcase.shots); }});
+  }
+  for (const NamedBoard& showcase : kSubBoardShowcases) {
+    stops.push_back({showcase.name, [&showcase](GameDriver& game) { PlayAWhile(game, showcase.board, 2); }});
+  }
+  for (const NamedBoard& sheet : kKindSheets) {
+    stops.push_back({sheet.name, [&sheet](GameDriver& game) {
+                       OpenMemoryLevel(game, sheet.board);
+                       WaitForTurn(game);
+                     }});
   }
   const std::vector<TourStop> panels{
       {"panel-intro",
@@ -178,9 +257,25 @@ std::vector<TourStop> TourStops() {
          Pause(game);
          TapThrough(game, "PanelPause/ButtonSettings", "PanelSettings");
        }},
+      {"panel-friends",
+       [](GameDriver& game) {
+         Pause(game);
+         TapThrough(game, "PanelPause/ButtonSettings", "PanelSettings");
+         TapThrough(game, "PanelSettings/ButtonFriends", "PanelFriends");
+       },
+       kLinks},
       {"panel-quit",
        [](GameDriver& game) {
          Pause(game);
+         TapThrough(game, "PanelPause/ButtonQuit", "PanelQuit");
+       }},
+      {"panel-quit-after-a-shot",
+       [](GameDriver& game) {
+         OpenShowcase(game, kTopClearing);
+         WaitForTurn(game);
+         Bot(game, {}, 1).Shoot(90);
+         WaitForTurn(game);
+         TapThrough(game, "PauseButton", "PanelPause");
          TapThrough(game, "PanelPause/ButtonQuit", "PanelQuit");
        }},
       {"panel-win",
@@ -192,12 +287,16 @@ std::vector<TourStop> TourStops() {
          game.Advance(2);
        }},
       {"panel-more-shots", RunOutOfShots},
-      {"panel-more-time",
+      {"panel-more-shots-video",
        [](GameDriver& game) {
-         OpenMemoryLevel(game, {.type = kTimed, .target = 3, .grid = kStones});
-         WaitForTurn(game);
-         Bot(game, {}, 1).Shoot(90);
-         WaitFor(game, "PanelMoreTime");
+         StartAds(game);
+         RunOutOfShots(game);
+       }},
+      {"panel-more-time", RunOutOfTime},
+      {"panel-more-time-video",
+       [](GameDriver& game) {
+         StartAds(game);
+         RunOutOfTime(game);
        }},
       {"panel-no-coin",
        [](GameDriver& game) {
@@ -206,6 +305,13 @@ std::vector<TourStop> TourStops() {
          TapThrough(game, "PanelMoreShots/BuyBubbleOk/ButtonBuy", "PanelNoCoin");
        }},
       {"panel-lose", Lose},
+      {"panel-lose-video",
+       [](GameDriver& game) {
+         StartAds(game);
+         // An interstitial has been shown already, so that none comes before the panel.
+         Commondata.isAdsShowed = true;
+         Lose(game);
+       }},
       {"panel-no-hearts",
        [](GameDriver& game) {
          Lose(game);
@@ -228,6 +334,8 @@ std::vector<TourStop> TourStops() {
        }},
       {"panel-load-failure",
        [](GameDriver& game) {
+         // The game logs the missing file, which here is missing on purpose.
+         Log::SetThreshold(Log::Level::kOff);
          Resources::Get().SetTextFolder("");
          Commondata.level_number = 7;
          game.Open("MainPlayScene");
@@ -235,24 +343,38 @@ std::vector<TourStop> TourStops() {
        }},
   };
   stops.insert(stops.end(), panels.begin(), panels.end());
+  stops.push_back({"sheet-backgrounds", OpenBackgroundSheet});
+  stops.push_back({"sheet-cats", OpenCatSheet});
   return stops;
 }
 
-bool RunTour(const std::string& folder, Vec2 size, std::ostream& out) {
+bool RunTour(std::span<const TourStop> stops, const std::string& folder, Vec2 size, std::ostream& out) {
   std::filesystem::create_directories(folder);
+  // What each stop said: the picture's path, or why there is none. Printed in the order of the stops.
+  std::vector<std::optional<std::string>> said(stops.size());
   bool all = true;
-  for (const TourStop& stop : TourStops()) {
-    GameDriver game({.screen = size});
-    try {
-      stop.reach(game);
-    } catch (const std::runtime_error& failure) {
-      out << stop.name << ": " << failure.what() << std::endl;
-      all = false;
-      continue;
+  WorkerPool pool(0, out);
+  std::size_t next_stop = 0;
+  std::size_t next_line = 0;
+  while (next_line < stops.size()) {
+    for (; next_stop < stops.size() && pool.HasPlace(); ++next_stop) {
+      pool.Start(next_stop, [&stop = stops[next_stop], &folder, size]() -> std::string {
+        GameDriver game({.screen = size, .settings = stop.settings});
+        try {
+          stop.reach(game);
+        } catch (const std::runtime_error& failure) {
+          return failure.what();
+        }
+        game.Screenshot(folder + "/" + stop.name + ".png");
+        return {};
+      });
     }
-    const std::string path = folder + "/" + stop.name + ".png";
-    game.Screenshot(path);
-    out << path << std::endl;
+    const WorkerPool::Ended ended = pool.WaitForOne();
+    const TourStop& stop = stops[ended.job];
+    const bool taken = ended.done && ended.text.empty();
+    all &= taken;
+    said[ended.job] = taken ? folder + "/" + stop.name + ".png" : stop.name + ": " + ended.text;
+    for (; next_line < stops.size() && said[next_line]; ++next_line) out << *said[next_line] << std::endl;
   }
   return all;
 }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <ostream>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -10,17 +11,19 @@
 namespace orbly {
 
 /// One picture of the tour: its name, and the way there from a game that has just started with nothing
-/// open.
+/// open, on these settings. A stop that cannot be reached throws `std::runtime_error`.
 struct TourStop {
   std::string name;
   std::function<void(GameDriver&)> reach;
+  std::string settings = "{}";
 };
 
 /// Every screen and panel of the game, in the order of the pictures.
 std::vector<TourStop> TourStops();
 
-/// Takes the picture of each stop, from a fresh game at `size`, as `folder`/<name>.png, and prints the names.
-/// False when a stop could not be reached; the others are still taken.
-bool RunTour(const std::string& folder, Vec2 size, std::ostream& out);
+/// Takes the picture of each of `stops`, each from a fresh game at `size` in a process of its own on all
+/// cores, as `folder`/<name>.png, and prints the names. False when a stop could not be reached; the others
+/// are still taken.
+bool RunTour(std::span<const TourStop> stops, const std::string& folder, Vec2 size, std::ostream& out);
 
 }  // namespace orbly

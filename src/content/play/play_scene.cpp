@@ -90,9 +90,7 @@ void BuildPlayScene() {
 }
 
 void BuildBackground(SceneObject& background, int number) {
-  const std::string picture = "backgrounds/bg" + std::to_string(number);
-  background.Add<SpriteRenderer>(Sprite(Sprite::Exists(picture) ? picture : "backgrounds/bg1"),
-                                 kBackgroundOrder);
+  background.Add<SpriteRenderer>(Sprite("backgrounds/bg" + std::to_string(number)), kBackgroundOrder);
 }
 
 void BuildPressureLine(SceneObject& line) {

@@ -10,10 +10,11 @@ namespace {
 
 using Panels = MainLayerManager;
 
-/// The first cat, facing the player with its feet at `position`, who repeats `motion` while she is in view.
-void AddMascot(SceneObject& panel, Vec2 position, const char* motion, float motion_seconds) {
+/// The first cat, `height` tall, facing the player with its feet at `position`, who repeats `motion` while
+/// she is in view.
+void AddMascot(SceneObject& panel, Vec2 position, float height, const char* motion, float motion_seconds) {
   SceneObject& body = AddGroup(panel, "Cat", position);
-  body.SetLocalScale(160);
+  body.SetLocalScale(height);
   body.SetLocalRotation(FromEuler({7, 180, 0}));
   Animator& animator = AddCatBody(body, 0).animator;
   auto& prompter = body.Add<Animation>();
@@ -83,7 +84,8 @@ SceneObject& AddWinPanel(SceneObject& root, Panels& panels) {
   AddWinStars(panel);
   AddTwinkle(panel, {0, 140}, {320, 130}, 3);
 
-  AddMascot(panel, {-88, -112}, "Win", 5.5f);
+  // Low and small enough that her jump stays clear of the stars.
+  AddMascot(panel, {-88, -126}, 140, "Win", 5.5f);
   AddScore(panel, {84, 8});
   AddCoinGain(panel, {84, -70});
 
@@ -111,7 +113,7 @@ SceneObject& AddLosePanel(SceneObject& root, Panels& panels, LevelOffers& offers
   const Panel panel = AddPanel(root, "PanelLose", "", {400, 430}, Hue::kPurple);
   panel.object.Add<ShowLevel>(panel.title, "Level ");
   AddHeartBalance(panel);
-  AddMascot(panel, {-88, -10}, "Sulk", 3.3f);
+  AddMascot(panel, {-88, -10}, 160, "Sulk", 3.3f);
   AddPicture(panel, "ui/heart_broken", {84, 118}, 0.7f);
   AddScore(panel, {84, 32});
   Label& setback = AddSentence(panel, "", {0, -60}, {330, 64});

@@ -92,6 +92,10 @@ std::optional<float> SphereCollider3D::Intersect(Vec3 origin, Vec3 direction) co
   return enter;
 }
 
+const std::vector<Collider3D*>& RunningColliders3D() {
+  return Solids::Get().colliders;
+}
+
 std::optional<RayHit> Raycast(const Ray& ray, float max_distance, LayerMask layers) {
   std::optional<RayHit> nearest;
   for (Collider3D* collider : Solids::Get().colliders) {

@@ -4,6 +4,7 @@
 
 #include <limits>
 #include <optional>
+#include <vector>
 
 namespace orbly {
 
@@ -49,6 +50,9 @@ struct RayHit {
 };
 
 inline constexpr float kEndlessRay = std::numeric_limits<float>::infinity();
+
+/// The running 3D colliders, in the order they began to run.
+const std::vector<Collider3D*>& RunningColliders3D();
 
 /// The nearest running 3D collider along a ray.
 std::optional<RayHit> Raycast(const Ray& ray, float max_distance = kEndlessRay,

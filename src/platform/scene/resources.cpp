@@ -32,11 +32,24 @@ const Resources::SceneBuilder* Resources::FindScene(std::string_view name) const
   return found == scenes_.end() ? nullptr : &found->second;
 }
 
+namespace {
+
+template <typename Map>
+std::vector<std::string> KeysOf(const Map& map) {
+  std::vector<std::string> keys;
+  keys.reserve(map.size());
+  for (const auto& [key, value] : map) keys.push_back(key);
+  return keys;
+}
+
+}  // namespace
+
+std::vector<std::string> Resources::SceneNames() const {
+  return KeysOf(scenes_);
+}
+
 std::vector<std::string> Resources::TemplatePaths() const {
-  std::vector<std::string> paths;
-  paths.reserve(templates_.size());
-  for (const auto& [path, build] : templates_) paths.push_back(path);
-  return paths;
+  return KeysOf(templates_);
 }
 
 SceneObject* Resources::BuildOn(std::unique_ptr<SceneObject> blank, const Template& source,

@@ -61,6 +61,7 @@ class Resources {
   std::optional<std::string> LoadText(std::string_view name) const;
 
   const SceneBuilder* FindScene(std::string_view name) const;
+  std::vector<std::string> SceneNames() const;
   bool HasTemplate(std::string_view path) const { return templates_.contains(path); }
   std::vector<std::string> TemplatePaths() const;
 

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "platform/scene/scene_object.h"
+
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace orbly {
+
+/// Something that stands on the floor and that agents walk round: a box turned about the vertical.
+struct NavObstacle {
+  Vec3 centre{0};
+  Vec3 size{1};
+  float yaw_degrees = 0;
+};
+
+/// A level floor with the ground plans of obstacles cut out of it, kept `agent_radius` clear of every edge.
+class NavMesh {
+ public:
+  struct Floor {
+    Vec2 min{-1};  ///< x and z.
+    Vec2 max{1};
+    float height = 0;
+  };
+
+  /// Null when no floor is left to walk on.
+  static std::unique_ptr<NavMesh> Build(const Floor& floor, std::span<const NavObstacle> obstacles,
+                                        float agent_radius);
+  ~NavMesh();
+  NavMesh(const NavMesh&) = delete;
+  NavMesh& operator=(const NavMesh&) = delete;
+
+  /// The corners of the shortest way from `from` to `to`, ending at the reachable point nearest to `to`;
+  /// empty when `from` is nowhere near the floor.
+  std::vector<Vec3> FindPath(Vec3 from, Vec3 to) const;
+  /// The walkable point nearest to `point`, looking no further than `reach` sideways.
+  std::optional<Vec3> NearestPoint(Vec3 point, float reach = 2) const;
+
+ private:
+  struct Detour;
+  explicit NavMesh(std::unique_ptr<Detour> detour);
+
+  std::unique_ptr<Detour> detour_;
+};
+
+/// Puts a navigation mesh into the scene, for the agents in it.
+class NavSurface final : public Component {
+ public:
+  explicit NavSurface(std::unique_ptr<NavMesh> built) : mesh(std::move(built)) {}
+
+  std::unique_ptr<NavMesh> mesh;
+
+  /// The running surface that was enabled first, or null.
+  static NavSurface* Current();
+
+  void OnEnable() override;
+  void OnDisable() override;
+};
+
+/// Walks its object over the scene's NavSurface, turning to face the way it goes.
+class NavMeshAgent final : public Component {
+ public:
+  float speed = 1;            ///< Units a second.
+  float angular_speed = 540;  ///< Degrees a second.
+  /// Stopped, it keeps its way but does not move along it.
+  bool isStopped = false;
+
+  /// Finds a way to `target`, or to the reachable point nearest to it; false when there is none.
+  bool SetDestination(Vec3 target);
+  void ResetPath() { corners_.clear(); }
+  /// The point that was asked for.
+  Vec3 destination() const { return destination_; }
+  /// Where the way ends: the destination, or the nearest point to it that can be reached.
+  std::optional<Vec3> PathEnd() const;
+  /// It has a way, and is not yet at its end.
+  bool HasPath() const { return !corners_.empty(); }
+  float RemainingDistance() const;
+  /// The velocity of the last frame.
+  Vec3 velocity() const { return velocity_; }
+
+  /// Puts the agent on the floor at once, at the walkable point nearest to `position`.
+  void Warp(Vec3 position);
+
+  void OnStart() override;
+  void OnUpdate() override;
+
+ private:
+  std::vector<Vec3> corners_;  ///< Still ahead, nearest first.
+  Vec3 destination_{0};
+  Vec3 velocity_{0};
+};
+
+}  // namespace orbly

@@ -1,0 +1,132 @@
+// Each game type of the special boards, won by one shot straight up and lost by a shot that misses.
+
+#include "play/main_board.h"
+#include "support/play_test.h"
+
+#include <fmt/format.h>
+
+namespace orbly {
+namespace {
+
+using enum BubbleKind;
+using GameTypeTest = PlayTest;
+
+constexpr Vec2 kStraightUp{0, 100};
+
+/// The shot lands in (2, 5) and pops the two colour bubbles above it.
+const std::string kFriendBoard =
+    "31 31 31 31 31 31 31 31 31 31 31\n"
+    "  -  -  -  -  1  1  -  -  -  -\n"
+    "-  -  -  -  -  -  51 -  -  -  -\n";
+/// The shot lands in (6, 5) and pops the two colour bubbles below the core, which then stands alone.
+std::string RoundBoard(BubbleKind core) {
+  return fmt::format("\n\n\n\n-  -  -  -  - {}\n  -  -  -  -  1  1\n", Code(core));
+}
+/// The monster stands on two solid bubbles; the shot lands in (4, 5) and pops them.
+std::string DropBoard(BubbleKind monster) {
+  return fmt::format(
+      "31 31 31 31 31 31 31 31 31 31 31\n"
+      "  31 31 31 31 31 31 31 31 31 31\n"
+      "31  -  -  -  - {}  -  -  -  - 31\n"
+      "  31 31 31 31 101 101 31 31 31 31\n",
+      Code(monster));
+}
+
+TEST_F(GameTypeTest, EachSpecialGameTypeIsWonByFreeingItsTargetAndLostByRunningOutOfShots) {
+  const struct {
+    GameType type;
+    std::string grid;
+  } levels[] = {
+      {GameType::kRescue, kFriendBoard},
+      {GameType::kRotatingMonster, RoundBoard(CoreMonster)},
+      {GameType::kEnergyCore, RoundBoard(EnergyCore)},
+      {GameType::kMonsterDrop, DropBoard(SmallMonster)},
+      {GameType::kTigerDrop, DropBoard(TigerMonster)},
+      {GameType::kDragonDrop, DropBoard(DragonMonster)},
+  };
+  for (const auto& [type, grid] : levels) {
+    for (const bool wins : {true, false}) {
+      SCOPED_TRACE(fmt::format("game type {}, {}", static_cast<int>(type), wins ? "won" : "lost"));
+      Launch({});
+      Start({.type = type, .shots = 1, .target = 1, .grid = grid});
+      LoadColor(wins ? Color1 : Color2);
+      FireAt(kStraightUp);
+      EXPECT_TRUE(game().AdvanceUntil(
+          [&] { return GameDriver::FindShown(wins ? "PanelWin" : "PanelMoreShots") != nullptr; }, 20));
+      EXPECT_EQ(level().Target_current_number(), wins ? 1 : 0);
+    }
+  }
+}
+
+TEST_F(GameTypeTest, AFreedMonsterThatFallsStraightOntoABubbleRollsOffItIntoTheCountingZone) {
+  for (const BubbleKind monster : {SmallMonster, TigerMonster, DragonMonster}) {
+    SCOPED_TRACE(Code(monster));
+    Launch({});
+    // Two rows below the monster, a solid bubble that stays.
+    Start({.type = GameType::kTigerDrop,
+           .target = 1,
+           .grid = fmt::format("31 31 31 31 31 31 31 31 31 31 31\n"
+                               "  31 31 31 31 31 31 31 31 31 31\n"
+                               "31  -  -  -  - {}  -  -  -  - 31\n"
+                               "  31 31 31 101 101 31 31 31 31 31\n"
+                               "-  -  -  -  -  102 31 31 31 31 31\n",
+                               Code(monster))});
+    LoadColor(Color1);
+    ShootAtCell({4, 4});
+    EXPECT_TRUE(game().AdvanceUntil([] { return level().Target_current_number() == 1; }, 10));
+  }
+}
+
+TEST_F(GameTypeTest, AFallingMonsterPassesALaserBeamThatPopsAnyOtherFallingBubble) {
+  // The beam runs below the monster and the bubble that hang on the two solid bubbles.
+  Start({.type = GameType::kMonsterDrop,
+         .target = 1,
+         .grid = "31 31 31 31 31 31 31 31 31 31 31\n"
+                 "  31 31 31 31 31 31 31 31 31 31\n"
+                 "31 31 31 31 31 31 31  - 54  - 31\n"
+                 "  31 31 31 31 31 31 31 101 101 31\n"
+                 "-  -  -  -  -  31 -  -  2  -  31\n"
+                 "  -  -  -  -  31 -  -  -  31 -\n"
+                 "-  -  -  -  -  91 -  -  -  92 -\n"});
+  MainBoard& board = level().board();
+  const Ref<Bubble> falling = board.At({4, 8});
+  ASSERT_NE(falling, nullptr);
+  board.RemoveBubbles({{3, 7}, {3, 8}}, RemoveType::OtherRemoval);
+  board.OnUnlink();
+  EXPECT_TRUE(game().AdvanceUntil([] { return level().Target_current_number() == 1; }, 10));
+  EXPECT_EQ(falling, nullptr) << "the beam has popped it";
+  EXPECT_NE(board.At({6, 5}), nullptr) << "the laser stands";
+}
+
+TEST_F(GameTypeTest, ARescueOnEitherSubBoardIsWonByDroppingItsFriendAndLostWithout) {
+  const struct {
+    BoardVariant variant;
+    std::string grid, sub_grid;
+  } levels[] = {
+      // The shot lands below the hub and drops the middle friend that hung on what it pops.
+      {BoardVariant::kRotating, "31 31 31 31 31 31 31 31 31 31 31\n\n\n\n\n\n\n\n-  -  -  -  - 80\n",
+       "\n\n\n\n-  -  -  - 31 15\n"
+       "  -  -  -  -  -  1  1\n"
+       "-  -  -  -  -  -  58 58\n"
+       "  -  -  -  -  -  -  55\n"},
+      // The shot pops the box's root cell, and the box falls with its chick.
+      {BoardVariant::kHangingBox, "31 31 31 82 31 31 31 84 31 31 31\n\n\n\n-  -  -  -  - 80\n",
+       "-  -  -  -  1  1 51\n"},
+  };
+  for (const auto& [variant, grid, sub_grid] : levels) {
+    for (const bool wins : {true, false}) {
+      SCOPED_TRACE(fmt::format("variant {}, {}", static_cast<int>(variant), wins ? "won" : "lost"));
+      Launch({});
+      Start({.shots = 1, .target = 1, .grid = grid, .variant = variant, .sub_grid = sub_grid});
+      game().Advance(1);
+      LoadColor(wins ? Color1 : Color2);
+      FireAt(kStraightUp);
+      EXPECT_TRUE(game().AdvanceUntil(
+          [&] { return GameDriver::FindShown(wins ? "PanelWin" : "PanelMoreShots") != nullptr; }, 20));
+      EXPECT_EQ(level().Target_current_number(), wins ? 1 : 0);
+    }
+  }
+}
+
+}  // namespace
+}  // namespace orbly
