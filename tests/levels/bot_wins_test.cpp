@@ -1,8 +1,6 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 #include "levels/make_command.h"
 #include "levels/road.h"
 #include "levels/tune.h"
@@ -16,15 +14,6 @@ constexpr int kFurtherSeeds = 3;
 // The batches run side by side.
 constexpr int kJobs = 2;
 
-std::map<int, std::uint64_t> RecordedSeeds() {
-  std::map<int, std::uint64_t> seeds;
-  std::ifstream in(WinningSeedsFile(SourceLevelsFolder()));
-  int level = 0;
-  std::uint64_t seed = 0;
-  while (in >> level >> seed) seeds[level] = seed;
-  return seeds;
-}
-
 class CommittedLevelsBatch : public testing::TestWithParam<int> {};
 
 // The human-like bot wins every committed level in the real game, with its recorded seed or one after it.
@@ -32,7 +21,7 @@ TEST_P(CommittedLevelsBatch, AreWonByTheBot) {
   const int first = GetParam() * kBatch + 1;
   std::vector<std::string> unread;
   const std::map<int, LevelFile> road = ReadRoad(SourceLevelsFolder(), unread);
-  const std::map<int, std::uint64_t> recorded = RecordedSeeds();
+  const std::map<int, std::uint64_t> recorded = ReadWinningSeeds(SourceLevelsFolder());
   std::map<std::uint64_t, std::vector<int>> by_seed;
   for (int level = first; level < first + kBatch; ++level) {
     if (!road.contains(level)) continue;

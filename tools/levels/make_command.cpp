@@ -19,15 +19,6 @@ constexpr int kLayoutTries = 60;
 constexpr int kSeedTries = 12;
 constexpr int kRetuningPasses = 4;
 
-std::map<int, std::uint64_t> ReadSeeds(const std::filesystem::path& path) {
-  std::map<int, std::uint64_t> seeds;
-  std::ifstream in(path);
-  int level = 0;
-  std::uint64_t seed = 0;
-  while (in >> level >> seed) seeds[level] = seed;
-  return seeds;
-}
-
 const char* TypeName(GameType type) {
   switch (type) {
     case GameType::kTimed:
@@ -57,6 +48,15 @@ const char* TypeName(GameType type) {
 
 std::filesystem::path WinningSeedsFile(const std::filesystem::path& folder) {
   return folder / "winning_seeds.txt";
+}
+
+std::map<int, std::uint64_t> ReadWinningSeeds(const std::filesystem::path& folder) {
+  std::map<int, std::uint64_t> seeds;
+  std::ifstream in(WinningSeedsFile(folder));
+  int level = 0;
+  std::uint64_t seed = 0;
+  while (in >> level >> seed) seeds[level] = seed;
+  return seeds;
 }
 
 void MakeLevels(const MakeCommand& command, std::ostream& out) {
@@ -132,7 +132,7 @@ void RecordWinningSeeds(int first, int last, const std::filesystem::path& folder
   std::vector<int> levels;
   for (int level = first; level <= last; ++level) levels.push_back(level);
   const std::map<int, std::uint64_t> found = FindWinningSeeds(levels, folder, kSeedTries);
-  std::map<int, std::uint64_t> seeds = ReadSeeds(WinningSeedsFile(folder));
+  std::map<int, std::uint64_t> seeds = ReadWinningSeeds(folder);
   for (const int level : levels) {
     seeds.erase(level);
     if (const auto seed = found.find(level); seed != found.end()) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <ostream>
 
 namespace orbly {
@@ -18,8 +19,9 @@ struct MakeCommand {
 /// tunes its budget with the bot towards the curve, writes its files and prints a line for it.
 void MakeLevels(const MakeCommand& command, std::ostream& out);
 
-/// The file of winning seeds, beside the level files.
+/// The file of winning seeds, beside the level files: a line "<level> <seed>" for each level.
 std::filesystem::path WinningSeedsFile(const std::filesystem::path& folder);
+std::map<int, std::uint64_t> ReadWinningSeeds(const std::filesystem::path& folder);
 
 /// Finds the first seed with which the bot wins each level of the range and records it in that file.
 void RecordWinningSeeds(int first, int last, const std::filesystem::path& folder, std::ostream& out);
