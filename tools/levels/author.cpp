@@ -216,11 +216,36 @@ void PlaceBouncers(CodeGrid& cells, Random& random) {
   }
 }
 
+void PlaceTurnColors(CodeGrid& cells, Random& random) {
+  PlaceSome(cells, random, {TurnColor}, random.Between(2, 4), 1);
+}
+void PlaceWindmill(CodeGrid& cells, Random& random) {
+  // One windmill low on the board, its arms all round it.
+  for (const Index cell : Scatter(ColorCells(cells, 2), random, 1)) {
+    if (!AllColor(cells, cell, {kUpLeft, kUpRight, kLeft, kRight, kDownLeft, kDownRight})) continue;
+    constexpr BubbleKind kBodies[] = {Windmill, BubbleKind::WindmillVariantFirst};
+    Cell(cells, cell) = Code(kBodies[random.Below(2)]);
+    for (const Index arm : Misc::GetNeighbours(cell)) Cell(cells, arm) = Code(WindmillArm);
+  }
+}
+void PlaceClouds(CodeGrid& cells, Random& random) {
+  for (const Index cell : ColorCells(cells)) {
+    if (random.Below(8) == 0) Cell(cells, cell) += EditType;
+  }
+}
+
 constexpr Family kFamilies[] = {
-    {9, "stones to get round", PlaceStones},  {9, "bombs", PlaceBombs},
-    {24, "shot counters", PlaceShotCounters}, {29, "lightning", PlaceLightning},
-    {38, "a crust of ice or snow", PlaceIce}, {50, "covered bubbles", PlaceCovers},
-    {79, "vortices", PlaceVortices},          {90, "bounce pads on the walls", PlaceBouncers},
+    {9, "stones to get round", PlaceStones},
+    {9, "bombs", PlaceBombs},
+    {24, "shot counters", PlaceShotCounters},
+    {29, "lightning", PlaceLightning},
+    {38, "a crust of ice or snow", PlaceIce},
+    {50, "covered bubbles", PlaceCovers},
+    {79, "vortices", PlaceVortices},
+    {90, "bounce pads on the walls", PlaceBouncers},
+    {114, "turn-colour bubbles", PlaceTurnColors},
+    {163, "a windmill", PlaceWindmill},
+    {181, "clouds", PlaceClouds},
 };
 
 int ColorsOf(int chapter, int level, Random& random) {
