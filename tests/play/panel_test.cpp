@@ -156,7 +156,9 @@ TEST_F(PanelTest, LeavingALevelOpensTheChapterOfTheLevelAfterIt) {
     Choose("PanelPause/ButtonQuit");
     Choose("PanelQuit/ButtonQuit");
     EXPECT_EQ(ActiveSceneName(), map);
-    EXPECT_EQ(Commondata.IsCompleteLevel, number == G::GameMaxLevel);
+    game().Advance(0.2f);
+    EXPECT_FALSE(Commondata.IsCompleteLevel) << "the map takes the news of the last level";
+    EXPECT_EQ(Commondata.UI_panel_show, number == G::GameMaxLevel) << "and shows its completion panel";
   }
 }
 

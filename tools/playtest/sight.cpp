@@ -69,4 +69,11 @@ std::string_view ShownLevelPanel() {
   return {};
 }
 
+const char* ShownTutorialStep() {
+  for (const char* step : {"ButtonGotIt", "PanelFinger/TouchZone"}) {
+    if (GameDriver::FindShown(step)) return step;
+  }
+  return nullptr;
+}
+
 }  // namespace orbly

@@ -41,4 +41,8 @@ bool IsPlayersTurn();
 /// The name of the level's panel that is up ("PanelWin", "PanelMoreShots", ...), or empty.
 std::string_view ShownLevelPanel();
 
+/// What a player taps to go on past a tutorial: its button, or the launcher that the finger points at; null
+/// while no tutorial is up.
+const char* ShownTutorialStep();
+
 }  // namespace orbly
