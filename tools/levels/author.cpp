@@ -234,6 +234,42 @@ void PlaceClouds(CodeGrid& cells, Random& random) {
   }
 }
 
+void PlaceSplashes(CodeGrid& cells, Random& random) {
+  PlaceSome(cells, random, {Splash}, random.Between(1, 3), 2);
+  // Now and then a paint pot high up, to hand out more.
+  if (random.Below(3) == 0) PlaceSome(cells, random, {SplashLauncher}, 1, 0);
+}
+void PlaceAddBalls(CodeGrid& cells, Random& random) {
+  // Beside a gap, where they have empty neighbours to fill.
+  std::vector<Index> edges;
+  for (const Index cell : ColorCells(cells, 2)) {
+    const auto neighbours = Misc::GetNeighbours(cell);
+    if (std::ranges::any_of(neighbours, [&](Index next) {
+          return next.row < static_cast<int>(cells.size()) && CodeAt(cells, next) == kNoCell;
+        }))
+      edges.push_back(cell);
+  }
+  for (const Index cell : Scatter(edges, random, random.Between(1, 3))) Cell(cells, cell) = Code(AddBall);
+}
+void PlaceLaser(CodeGrid& cells, Random& random) {
+  // A beam across the board, low enough that the bubbles above it must be reached round its ends.
+  constexpr int kSpan = 4;
+  const int rows = static_cast<int>(cells.size());
+  for (int tries = 0; tries < 20; ++tries) {
+    const int row = random.Between(2, std::max(2, rows - 2));
+    const int col = random.Below(Misc::RowLength(row) - kSpan);
+    const Index left{row, col};
+    const Index right{row, col + kSpan};
+    if (!AllColor(cells, left, {kUpLeft, kUpRight}) || !AllColor(cells, right, {kUpLeft, kUpRight})) continue;
+    if (!IsPlainColor(CodeAt(cells, left)) || !IsPlainColor(CodeAt(cells, right))) continue;
+    Cell(cells, left) = Code(Laser0);
+    Cell(cells, right) = Code(Laser0Partner);
+    for (int between = col + 1; between < col + kSpan; ++between) Cell(cells, {row, between}) = kNoCell;
+    DropLooseCells(cells);
+    return;
+  }
+}
+
 constexpr Family kFamilies[] = {
     {9, "stones to get round", PlaceStones},
     {9, "bombs", PlaceBombs},
@@ -246,6 +282,9 @@ constexpr Family kFamilies[] = {
     {114, "turn-colour bubbles", PlaceTurnColors},
     {163, "a windmill", PlaceWindmill},
     {181, "clouds", PlaceClouds},
+    {201, "wet paint", PlaceSplashes},
+    {215, "add-ball bubbles", PlaceAddBalls},
+    {224, "a laser", PlaceLaser},
 };
 
 int ColorsOf(int chapter, int level, Random& random) {

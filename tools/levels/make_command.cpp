@@ -119,11 +119,19 @@ void MakeLevels(const MakeCommand& command, std::ostream& out) {
       const auto trial = trials.find(level);
       const bool starless = trial == trials.end() || trial->second.TypicalStars() == 0;
       const bool easy = outcome.too_easy.contains(level) && extra_colors[level] < 2;
-      const bool hard = outcome.too_hard.contains(level);
+      // A sinking board has no budget to tune: one that is won far too seldom is laid out again.
+      const bool sinks_too_fast = made[level].settings.type == GameType::kPressure && trial != trials.end() &&
+                                  trial->second.WinRate() < std::max(0.25, wanted[level] - 0.25);
+      const bool hard = outcome.too_hard.contains(level) || sinks_too_fast;
       if (!starless && !easy && !hard) continue;
       if (easy) ++extra_colors[level];
       if (lay_out(level)) pending[level] = made[level];
     }
+  }
+  // The boards laid out again in the last pass still need their budgets.
+  if (!pending.empty()) {
+    TuneBudgets(pending, wanted, command.folder, command.seeds, command.first_seed);
+    for (const auto& [level, file] : pending) made[level] = road[level] = file;
   }
   std::vector<int> levels;
   for (const auto& [level, file] : made) levels.push_back(level);
