@@ -91,9 +91,10 @@ void BuildMapPlayPanel(const LevelMapWorld& world) {
   Dogpath& avatar = world.avatar;
   avatar.planbg = dim;
   avatar.planplay = effect;
-  if (SceneObject* no_hearts = FindBelow(root, "PanelNoHeart"))
+  if (SceneObject* no_hearts = FindBelow(root, "PanelNoLives"))
     buttons.noEnoughHeart = avatar.noEnoughHeart = no_hearts;
-  if (SceneObject* complete = FindBelow(root, "PanelComplete")) avatar.planComplete = complete;
+  // The completion panel stands in a dim of its own, which is what is shown.
+  if (SceneObject* complete = FindBelow(root, "planComplete")) avatar.planComplete = complete;
 }
 
 void RegisterPlayPanelPictures(Resources& resources) {
