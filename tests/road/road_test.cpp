@@ -146,6 +146,7 @@ TEST_F(RoadTest, FromAnEmptyFolderThroughTheFirstFiveLevelsAndBackAfterARestart)
     SCOPED_TRACE(level);
     ASSERT_TRUE(game().AdvanceUntil([] { return ShownTutorialStep() != nullptr; }, 15))
         << "level " << level << " opens its tutorial";
+    game().Advance(1);  // The panel has come in.
     Picture(fmt::format("tutorial-level-{}", level));
     if (level == 5) colour_boosters = data().getNumClourBull();
     const int stars = WinTheLevel(level);
@@ -180,6 +181,27 @@ TEST_F(RoadTest, FromAnEmptyFolderThroughTheFirstFiveLevelsAndBackAfterARestart)
     EXPECT_EQ(StarsOnTheButton(level), stars[level - 1]) << level;
   }
   EXPECT_EQ(Commondata.level_number, 6) << "the map stands at the next level";
+}
+
+TEST_F(RoadTest, WithoutHeartsALevelsButtonLeadsToAHeartBoughtAndIntoTheLevel) {
+  Launch({.data_folder = folder.path()});
+  data().setLevelNumber(1);
+  data().setHeartNumber(0);
+  game().Restart();
+  StartFromTheTitle(kChapters[0].scene);
+  game().Tap(*FindObject("2"));
+  game().Advance(0.5f);
+  Picture("map-no-hearts");
+  ASSERT_TRUE(Shown("PanelNoLives")) << "the press is answered";
+  EXPECT_FALSE(Shown("PanelPlay"));
+  Tap("PanelNoLives/ButtonHearts");
+  Tap("PanelGetLives/EnoughLivesCoin/ButtonBuy");
+  game().Advance(0.5f);
+  EXPECT_EQ(data().getHeartNumber(), 1);
+  EXPECT_EQ(data().getCoinCountNumber(), 0);
+  Tap("PanelGetLives/ButtonClose");
+  game().Advance(0.5f);
+  EnterLevel(2);
 }
 
 TEST_F(RoadTest, WinningTheLastLevelOfTheFirstChapterLeadsOnToTheSecond) {
