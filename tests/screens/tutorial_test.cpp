@@ -108,9 +108,10 @@ TEST_F(TutorialTest, LevelOneEndsWithAFingerThatWaitsForATouchOnTheLauncher) {
   EXPECT_FALSE(level().fired()) << "the finger holds the first shot back";
 
   EXPECT_FALSE(level().isCanTouch);
-  const SceneObject* zone = GameDriver::FindShown("PanelFinger/TouchZone");
-  ASSERT_NE(zone, nullptr);
-  game().Tap(*zone);
+  // The player touches the finger itself.
+  const SceneObject* finger = GameDriver::FindShown("PanelFinger/Sprite");
+  ASSERT_NE(finger, nullptr);
+  game().Tap(*finger);
   game().Advance(0.2f);
   EXPECT_FALSE(GameDriver::FindShown("PanelFinger"));
   EXPECT_FALSE(level().isFingerTouch);
