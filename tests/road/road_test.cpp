@@ -1,5 +1,6 @@
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -181,6 +182,41 @@ TEST_F(RoadTest, FromAnEmptyFolderThroughTheFirstFiveLevelsAndBackAfterARestart)
     EXPECT_EQ(StarsOnTheButton(level), stars[level - 1]) << level;
   }
   EXPECT_EQ(Commondata.level_number, 6) << "the map stands at the next level";
+}
+
+TEST_F(RoadTest, AFirstWinIsPaidOnceWhenPlayedAgainOrWhenTheGameClosesBeforeTheMap) {
+  Launch({.data_folder = folder.path()});
+  data().setLevelNumber(5);
+  game().Restart();
+  StartFromTheTitle(kChapters[0].scene);
+  int coins = data().getCoinCountNumber();
+  EnterLevel(6);
+  const int first = WinTheLevel(6);
+  Tap("PanelWin/ButtonReplay");
+  const int again = WinTheLevel(6);
+  ASSERT_GE(std::min(first, again), 1);
+  Tap("PanelWin/ButtonNext");
+  WaitForScene(kChapters[0].scene);
+  game().Advance(1);
+  const int best = std::max(first, again);
+  EXPECT_EQ(data().getLevelStar(6), best);
+  EXPECT_EQ(data().getCoinCountNumber() - coins, 10 * best) << "the stars are paid once, the best of them";
+
+  // Closed as the map comes up, before it has committed the win.
+  coins = data().getCoinCountNumber();
+  IntoTheLevel(7);
+  const int stars = WinTheLevel(7);
+  ASSERT_GE(stars, 1);
+  Tap("PanelWin/ButtonNext");
+  WaitForScene(kChapters[0].scene);
+  game().Restart();
+  StartFromTheTitle(kChapters[0].scene);
+  EXPECT_EQ(data().getLevelStar(7), stars);
+  EXPECT_EQ(data().getCoinCountNumber() - coins, 10 * stars);
+  EXPECT_EQ(StarsOnTheButton(7), stars);
+  game().Restart();
+  StartFromTheTitle(kChapters[0].scene);
+  EXPECT_EQ(data().getCoinCountNumber() - coins, 10 * stars) << "and not again";
 }
 
 TEST_F(RoadTest, WithoutHeartsALevelsButtonLeadsToAHeartBoughtAndIntoTheLevel) {
