@@ -229,6 +229,7 @@ TEST_F(RoadTest, WithoutHeartsALevelsButtonLeadsToAHeartBoughtAndIntoTheLevel) {
   game().Advance(0.5f);
   Picture("map-no-hearts");
   ASSERT_TRUE(Shown("PanelNoLives")) << "the press is answered";
+  EXPECT_TRUE(Shown("NoLivesShade")) << "over a dimmed map, whose buttons it holds back";
   EXPECT_FALSE(Shown("PanelPlay"));
   Tap("PanelNoLives/ButtonHearts");
   Tap("PanelGetLives/EnoughLivesCoin/ButtonBuy");

@@ -91,9 +91,9 @@ void BuildMapPlayPanel(const LevelMapWorld& world) {
   Dogpath& avatar = world.avatar;
   avatar.planbg = dim;
   avatar.planplay = effect;
-  if (SceneObject* no_hearts = FindBelow(root, "PanelNoLives"))
+  // The no-hearts and completion panels stand in dims of their own, which are what is shown.
+  if (SceneObject* no_hearts = FindBelow(root, "NoLivesShade"))
     buttons.noEnoughHeart = avatar.noEnoughHeart = no_hearts;
-  // The completion panel stands in a dim of its own, which is what is shown.
   if (SceneObject* complete = FindBelow(root, "planComplete")) avatar.planComplete = complete;
 }
 
