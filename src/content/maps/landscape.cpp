@@ -33,6 +33,7 @@ constexpr float kLevelLand = 2.6f;
 /// Groups of props, on top of the single plants.
 constexpr int kGroupsInStretch = 2;
 constexpr int kWaysideInStretch = 2;
+constexpr int kGroundSpotsInStretch = 3;
 
 enum class Water { kNone, kStreams, kSea, kIce, kGlowingStreams };
 
@@ -46,6 +47,8 @@ struct Dressing {
   int plants;   ///< Trees, bushes and such in each stretch.
   Foliage leaves, leaves_other;
   Color patch;  ///< Broad patches over the ground: clover, dune grass, fallen leaves, blue drifts, moss.
+  std::array<Color, 2>
+      spots;  ///< Smaller soft spots: blossom, wet sand, red leaves, ice shine, glowing moss.
 };
 
 const Dressing& DressingOf(const Chapter& chapter) {
@@ -59,7 +62,8 @@ const Dressing& DressingOf(const Chapter& chapter) {
        4,
        {Rgb(0x3f9a3a), Rgb(0x8fdc5a)},
        {Rgb(0xe06a9a), Rgb(0xffb8d4)},
-       Rgb(0x4fa83e)},
+       Rgb(0x4fa83e),
+       {Rgb(0xffc4dc), Rgb(0x58b040)}},
       {Rgb(0xe8c98a),
        Rgb(0xfbe6b4),
        Rgb(0xfff3dc),
@@ -69,7 +73,8 @@ const Dressing& DressingOf(const Chapter& chapter) {
        4,
        {Rgb(0x2f9a4a), Rgb(0x7fdc5a)},
        {Rgb(0x4aa85a), Rgb(0xa8e878)},
-       Rgb(0xb5cc6a)},
+       Rgb(0xb5cc6a),
+       {Rgb(0xd9b47a), Rgb(0x9fc466)}},
       {Rgb(0x8aa84a),
        Rgb(0xc8c868),
        Rgb(0xd9b48a),
@@ -79,7 +84,8 @@ const Dressing& DressingOf(const Chapter& chapter) {
        4,
        {Rgb(0xd0502a), Rgb(0xff9a3c)},
        {Rgb(0xc07a1a), Rgb(0xffd23f)},
-       Rgb(0xe0863a)},
+       Rgb(0xe0863a),
+       {Rgb(0xc8482a), Rgb(0xffc23a)}},
       {Rgb(0xc4d6f0),
        Rgb(0xf4f8ff),
        Rgb(0xb9c8e8),
@@ -89,7 +95,8 @@ const Dressing& DressingOf(const Chapter& chapter) {
        4,
        {Rgb(0x2f7a5a), Rgb(0x5fae7a)},
        {Rgb(0x2f7a5a), Rgb(0x5fae7a)},
-       Rgb(0xa4bce8)},
+       Rgb(0x98b2e8),
+       {Rgb(0xe4f6ff), Rgb(0x8eaae4)}},
       {Rgb(0x2a4a6a),
        Rgb(0x3f6a8a),
        Rgb(0x7a72c0),
@@ -99,7 +106,8 @@ const Dressing& DressingOf(const Chapter& chapter) {
        4,
        {Rgb(0x3a3a8a), Rgb(0x6a5fc8)},
        {Rgb(0x8a3a9a), Rgb(0xd07ae0)},
-       Rgb(0x2a6a78)},
+       Rgb(0x2a6a78),
+       {Rgb(0x3a8a9a), Rgb(0x5a4aa8)}},
   };
   return kDressings[chapter.number - 1];
 }
@@ -225,6 +233,21 @@ void AddWaysideThing(MeshBuilder& mesh, const Chapter& chapter, Vec3 at, Random&
     default:
       return chapter.number == 4 ? AddCrystal(mesh, at, 0.6f, Rgb(0x9ae0ff)) : AddFlowers(mesh, at, random);
   }
+}
+
+/// A soft spot of colour over the ground, following its rise and fall, faded out towards its rim.
+void AddGroundSpot(MeshBuilder& mesh, const Chapter& chapter, Vec3 at, Vec2 radii, Color color) {
+  constexpr int kSides = 8;
+  mesh.Outline(0).Material(kClearPart);
+  mesh.Surface(kSides, 1, [&](int column, int row) {
+    const float around = Radians(360.f * static_cast<float>(column) / kSides);
+    const Vec2 rim = row == 0 ? Vec2(std::cos(around), std::sin(around)) * radii : Vec2(0);
+    const Vec2 place{at.x + rim.x, at.z + rim.y};
+    return MeshBuilder::Point{{place.x, TerrainHeight(chapter, place) + 0.05f, place.y},
+                              {},
+                              Color(Vec3(color), row == 0 ? 0.f : 0.85f)};
+  });
+  mesh.Material(kLitPart).Outline(1);
 }
 
 void AddPlant(MeshBuilder& mesh, const Chapter& chapter, Vec3 at, Random& random) {
@@ -418,8 +441,11 @@ void AddGroup(MeshBuilder& mesh, const Chapter& chapter, Vec3 at, Random& random
       AddLog(mesh, at, random.Uniform(0, 180));
       AddMushroom(mesh, on_ground(0.7f, -0.4f), 0.8f, Rgb(0xe8485f));
       return AddMushroom(mesh, on_ground(-0.5f, -0.6f), 0.6f, Rgb(0xffb03a));
-    case 40:
     case 41:
+      AddRock(mesh, at, 1, Rgb(0xaab4d8));
+      AddRock(mesh, on_ground(-0.8f, 0.4f), 0.6f, Rgb(0xb9c8e8));
+      return AddCrystal(mesh, on_ground(0.6f, 0.5f), 0.9f, Rgb(0x9ae0ff));
+    case 40:
       for (const Vec2 spot : {Vec2(-0.7f, 0.2f), Vec2(0.6f, 0.5f), Vec2(0, -0.6f)}) {
         AddPine(mesh, on_ground(spot.x, spot.y), random.Uniform(0.8f, 1.3f), dressing.leaves, true);
       }
@@ -448,8 +474,11 @@ std::vector<Mesh> ModelStretch(const Chapter& chapter, int index) {
   const float z0 = -kBefore + kStretch * static_cast<float>(index);
   StretchCells cells(z0);
   cells.ForEachCell([&](MeshBuilder& ground, Vec2 min, Vec2 max) {
+    // The outermost columns show only far ahead, where a coarser grid does as well.
+    const bool outermost = max.x - min.x > 4 * StretchCells::kGroundCell;
     ground.Outline(0).Faceted(false).HeightField(
-        min, max, StretchCells::kGroundCell, [&](Vec2 place) { return TerrainHeight(chapter, place); },
+        min, max, StretchCells::kGroundCell * (outermost ? 2 : 1),
+        [&](Vec2 place) { return TerrainHeight(chapter, place); },
         [&](Vec3 point) { return GroundColor(chapter, point); });
   });
 
@@ -489,17 +518,15 @@ std::vector<Mesh> ModelStretch(const Chapter& chapter, int index) {
   // A pier stands in for one of a stretch's groups.
   const bool has_pier = dressing.water_kind == Water::kSea && index % 2 == 1;
   if (dressing.water_kind == Water::kSea) {
-    for (int half = 0; half < StretchCells::kRows; ++half) {
-      std::vector<Vec3> shore;
-      const float from = z0 + kStretch * static_cast<float>(half) / StretchCells::kRows;
-      for (int step = 0; step <= 3; ++step) {
-        const float z = from + kStretch / StretchCells::kRows * static_cast<float>(step) / 3;
-        shore.emplace_back(PathX(z) + 18, WaterLevel(chapter), z);
-      }
-      MeshBuilder& sea = cells.At(shore[1]);
-      sea.Outline(0).Material(kClearPart).Paint(dressing.water).Ribbon(shore, 27);
-      sea.Material(kLitPart).Outline(1);
+    // In one piece, since halves would overlap where the shore bends and show there as a darker seam.
+    std::vector<Vec3> shore;
+    for (int step = 0; step <= 5; ++step) {
+      const float z = z0 + kStretch * static_cast<float>(step) / 5;
+      shore.emplace_back(PathX(z) + 18, WaterLevel(chapter), z);
     }
+    MeshBuilder& sea = cells.At(shore[2]);
+    sea.Outline(0).Material(kClearPart).Paint(dressing.water).Ribbon(shore, 27);
+    sea.Material(kLitPart).Outline(1);
     if (has_pier) {
       // A pier runs out from the beach, with a boat tied at its end.
       const float z = z0 + 5;
@@ -525,12 +552,18 @@ std::vector<Mesh> ModelStretch(const Chapter& chapter, int index) {
       AddPlant(cells.At(*spot), chapter, *spot, random);
   }
   for (int group = has_pier ? 1 : 0; group < kGroupsInStretch; ++group) {
-    if (const auto spot = FreeSpot(chapter, random, z0, 1.8f, kLevelLand + 0.2f, 7))
+    if (const auto spot = FreeSpot(chapter, random, z0, 1.8f, kLevelLand + 0.2f, 4.5f))
       AddGroup(cells.At(*spot), chapter, *spot, random);
   }
   for (int thing = 0; thing < kWaysideInStretch; ++thing) {
     if (const auto spot = SpotBesideThePath(chapter, random, z0, 0.5f))
       AddWaysideThing(cells.At(*spot), chapter, *spot, random);
+  }
+  for (int spot = 0; spot < kGroundSpotsInStretch; ++spot) {
+    if (const auto place = FreeSpot(chapter, random, z0, 1.2f, kPathHalfWidth + 0.4f, 6)) {
+      AddGroundSpot(cells.At(*place), chapter, *place, {random.Uniform(1.4f, 2.2f), random.Uniform(1, 1.5f)},
+                    dressing.spots[spot % 2]);
+    }
   }
   AddBackdrop(cells, chapter, z0, random);
   // Arches open the chapter's way before its first level and close it after its last.
