@@ -106,7 +106,7 @@ const Dressing& DressingOf(const Chapter& chapter) {
        4,
        {Rgb(0x3a3a8a), Rgb(0x6a5fc8)},
        {Rgb(0x8a3a9a), Rgb(0xd07ae0)},
-       Rgb(0x2a6a78),
+       Rgb(0x30607e),
        {Rgb(0x3a8a9a), Rgb(0x5a4aa8)}},
   };
   return kDressings[chapter.number - 1];
@@ -164,7 +164,7 @@ Color GroundColor(const Chapter& chapter, Vec3 point) {
   const float patches = std::sin(point.x * 0.31f + 1.1f) * std::sin(point.z * 0.23f + 0.4f) +
                         0.6f * std::sin(point.x * 0.17f - point.z * 0.29f);
   const float beside = Smooth(kLevelLand, kLevelLand + 3, std::abs(point.x - PathX(point.z)));
-  color = glm::mix(color, dressing.patch, 0.75f * beside * Smooth(0.35f, 0.95f, patches));
+  color = glm::mix(color, dressing.patch, 0.6f * beside * Smooth(0.35f, 0.95f, patches));
   if (dressing.water_kind == Water::kSea && point.x - PathX(point.z) > 3.5f) {
     color = glm::mix(color, Rgb(0xf7e2b0), Smooth(3.5f, 5, point.x - PathX(point.z)));
   }
@@ -219,11 +219,14 @@ void AddWaysideThing(MeshBuilder& mesh, const Chapter& chapter, Vec3 at, Random&
     case 20:
       return AddRock(mesh, at, 0.6f, Rgb(0xd8c8b0));
     case 21:
+      return AddStarfish(mesh, at, random.Uniform(0, 72),
+                         random.Between(0, 1) ? Rgb(0xff7a5a) : Rgb(0xffb03a));
     case 31:
-      return AddMushroom(mesh, at, 0.6f, pick == 1 && chapter.number == 3 ? Rgb(0xffb03a) : Rgb(0xe8485f));
+      return AddMushroom(mesh, at, 0.6f, Rgb(0xffb03a));
     case 30:
       return AddPumpkin(mesh, at, 0.8f);
     case 40:
+      return AddSnowdrift(mesh, at, random.Uniform(0.8f, 1.2f));
     case 41:
       return AddRock(mesh, at, 0.6f, Rgb(0xaab4d8));
     case 50:

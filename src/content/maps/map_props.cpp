@@ -182,6 +182,21 @@ void AddLog(MeshBuilder& mesh, Vec3 at, float turn) {
   mesh.Outline(1).Detail(12);
 }
 
+void AddStarfish(MeshBuilder& mesh, Vec3 at, float turn, Color color) {
+  const auto placed = mesh.Place(at + Vec3(0, 0.04f, 0), {90, turn, 0});
+  mesh.Outline(0.5f)
+      .Paint(Darker(color, 0.85f), color)
+      .Extrude({0, 0, 0}, StarPolygon(5, 0.24f, 0.1f), 0.05f);
+  mesh.Outline(1);
+}
+
+void AddSnowdrift(MeshBuilder& mesh, Vec3 at, float size) {
+  const auto placed = mesh.Place(at, {0, 50 * size, 0}, size);
+  mesh.Detail(7).Paint(kSnowShade, kSnow).Ellipsoid({0, 0, 0}, {0.7f, 0.26f, 0.45f});
+  mesh.Detail(6).Ellipsoid({0.45f, 0, 0.12f}, {0.4f, 0.18f, 0.32f});
+  mesh.Detail(12);
+}
+
 void AddPumpkin(MeshBuilder& mesh, Vec3 at, float size) {
   AddShadow(mesh, at, 0.45f * size);
   const auto placed = mesh.Place(at, {0, 40 * size, 0}, size);

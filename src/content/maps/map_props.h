@@ -36,6 +36,9 @@ void AddLantern(MeshBuilder& mesh, Vec3 at, Color glow);
 void AddUmbrella(MeshBuilder& mesh, Vec3 at, Color stripes);
 void AddSnowman(MeshBuilder& mesh, Vec3 at);
 void AddLog(MeshBuilder& mesh, Vec3 at, float turn);
+void AddStarfish(MeshBuilder& mesh, Vec3 at, float turn, Color color);
+/// A low bank of snow.
+void AddSnowdrift(MeshBuilder& mesh, Vec3 at, float size);
 void AddPumpkin(MeshBuilder& mesh, Vec3 at, float size);
 void AddHayBale(MeshBuilder& mesh, Vec3 at, float turn);
 /// A low bed of soil with flowers in rows, edged with stones.
