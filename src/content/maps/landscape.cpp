@@ -191,15 +191,20 @@ std::optional<Vec3> FreeSpot(const Chapter& chapter, Random& random, float z0, f
   return std::nullopt;
 }
 
+/// Whether something `radius` across at (x, z) would reach into the clearing of the nearest level.
+bool InAClearing(const Chapter& chapter, Vec2 place, float radius) {
+  const float last_z = static_cast<float>(chapter.LevelCount() - 1) * kLevelSpacing;
+  const float level_z = std::clamp(std::round(place.y / kLevelSpacing) * kLevelSpacing, 0.f, last_z);
+  return glm::distance(place, Vec2(PathX(level_z), level_z)) < kLevelClearing + radius + 0.3f;
+}
+
 /// A spot close beside the path, between two levels' clearings, or nothing.
 std::optional<Vec3> SpotBesideThePath(const Chapter& chapter, Random& random, float z0, float radius) {
-  const float last_z = static_cast<float>(chapter.LevelCount() - 1) * kLevelSpacing;
   for (int attempt = 0; attempt < 4; ++attempt) {
     const float z = z0 + random.Uniform(0, kStretch);
     const float side = random.Between(0, 1) == 0 ? -1.f : 1.f;
     const float x = PathX(z) + side * (kPathHalfWidth + 0.5f + radius + random.Uniform(0, 1.2f));
-    const float level_z = std::clamp(std::round(z / kLevelSpacing) * kLevelSpacing, 0.f, last_z);
-    if (glm::distance(Vec2(x, z), Vec2(PathX(level_z), level_z)) < kLevelClearing + radius + 0.3f) continue;
+    if (InAClearing(chapter, {x, z}, radius)) continue;
     if (StreamShare(chapter, z) > 0 || StreamShare(chapter, z - radius - 1) > 0 ||
         StreamShare(chapter, z + radius + 1) > 0) {
       continue;
@@ -559,7 +564,7 @@ std::vector<Mesh> ModelStretch(const Chapter& chapter, int index) {
       AddGroup(cells.At(*spot), chapter, *spot, random);
   }
   for (int thing = 0; thing < kWaysideInStretch; ++thing) {
-    if (const auto spot = SpotBesideThePath(chapter, random, z0, 0.5f))
+    if (const auto spot = SpotBesideThePath(chapter, random, z0, 0.8f))
       AddWaysideThing(cells.At(*spot), chapter, *spot, random);
   }
   for (int spot = 0; spot < kGroundSpotsInStretch; ++spot) {
@@ -583,6 +588,8 @@ std::vector<Mesh> ModelStretch(const Chapter& chapter, int index) {
       const float z = z0 + random.Uniform(0, kStretch);
       const float x = PathX(z) + random.Uniform(-9, 9);
       const float y = TerrainHeight(chapter, {x, z}) + random.Uniform(0.8f, 2.4f);
+      // None hangs over a level's button, where it would hide the number.
+      if (InAClearing(chapter, {x, z}, 0.1f)) continue;
       MeshBuilder& mesh = cells.At(x, z);
       mesh.Material(kGlowPart).Outline(0).Detail(4);
       mesh.Paint(fly % 2 ? Rgb(0xfff3a0) : Rgb(0xb8fff0)).Sphere({x, y, z}, 0.07f);
