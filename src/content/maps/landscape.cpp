@@ -1,7 +1,11 @@
 #include "content/maps/landscape.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+
+#include <memory>
+#include <optional>
 
 #include <fmt/core.h>
 
@@ -26,6 +30,10 @@ constexpr float kStreamHalfWidth = 1.2f;
 /// The path and the level land around it, from the path's middle.
 constexpr float kPathHalfWidth = 0.95f;
 constexpr float kLevelLand = 2.6f;
+/// Groups of props, on top of the single plants.
+constexpr int kGroupsInStretch = 2;
+constexpr int kWaysideInStretch = 2;
+constexpr int kGroundSpotsInStretch = 3;
 
 enum class Water { kNone, kStreams, kSea, kIce, kGlowingStreams };
 
@@ -38,6 +46,9 @@ struct Dressing {
   float hills;  ///< Height of the rolling land beside the path.
   int plants;   ///< Trees, bushes and such in each stretch.
   Foliage leaves, leaves_other;
+  Color patch;  ///< Broad patches over the ground: clover, dune grass, fallen leaves, blue drifts, moss.
+  std::array<Color, 2>
+      spots;  ///< Smaller soft spots: blossom, wet sand, red leaves, ice shine, glowing moss.
 };
 
 const Dressing& DressingOf(const Chapter& chapter) {
@@ -48,45 +59,55 @@ const Dressing& DressingOf(const Chapter& chapter) {
        Rgb(0x5cc8f5, 0.8f),
        Water::kStreams,
        1.6f,
-       5,
+       4,
        {Rgb(0x3f9a3a), Rgb(0x8fdc5a)},
-       {Rgb(0xe06a9a), Rgb(0xffb8d4)}},
+       {Rgb(0xe06a9a), Rgb(0xffb8d4)},
+       Rgb(0x4fa83e),
+       {Rgb(0xffc4dc), Rgb(0x58b040)}},
       {Rgb(0xe8c98a),
        Rgb(0xfbe6b4),
        Rgb(0xfff3dc),
        Rgb(0x3ab8e8, 0.82f),
        Water::kSea,
        0.8f,
-       5,
+       4,
        {Rgb(0x2f9a4a), Rgb(0x7fdc5a)},
-       {Rgb(0x4aa85a), Rgb(0xa8e878)}},
+       {Rgb(0x4aa85a), Rgb(0xa8e878)},
+       Rgb(0xb5cc6a),
+       {Rgb(0xd9b47a), Rgb(0x9fc466)}},
       {Rgb(0x8aa84a),
        Rgb(0xc8c868),
        Rgb(0xd9b48a),
        Rgb(0x4aa8d8, 0.8f),
        Water::kStreams,
        2.2f,
-       5,
+       4,
        {Rgb(0xd0502a), Rgb(0xff9a3c)},
-       {Rgb(0xc07a1a), Rgb(0xffd23f)}},
+       {Rgb(0xc07a1a), Rgb(0xffd23f)},
+       Rgb(0xe0863a),
+       {Rgb(0xc8482a), Rgb(0xffc23a)}},
       {Rgb(0xc4d6f0),
        Rgb(0xf4f8ff),
        Rgb(0xb9c8e8),
        Rgb(0xaee4ff, 0.85f),
        Water::kIce,
        2.6f,
-       6,
+       4,
        {Rgb(0x2f7a5a), Rgb(0x5fae7a)},
-       {Rgb(0x2f7a5a), Rgb(0x5fae7a)}},
+       {Rgb(0x2f7a5a), Rgb(0x5fae7a)},
+       Rgb(0x98b2e8),
+       {Rgb(0xe4f6ff), Rgb(0x8eaae4)}},
       {Rgb(0x2a4a6a),
        Rgb(0x3f6a8a),
        Rgb(0x7a72c0),
        Rgb(0x7af0ff, 0.7f),
        Water::kGlowingStreams,
        1.4f,
-       5,
+       4,
        {Rgb(0x3a3a8a), Rgb(0x6a5fc8)},
-       {Rgb(0x8a3a9a), Rgb(0xd07ae0)}},
+       {Rgb(0x8a3a9a), Rgb(0xd07ae0)},
+       Rgb(0x30607e),
+       {Rgb(0x3a8a9a), Rgb(0x5a4aa8)}},
   };
   return kDressings[chapter.number - 1];
 }
@@ -139,6 +160,11 @@ Color GroundColor(const Chapter& chapter, Vec3 point) {
   const float mottle = 0.5f + 0.5f * std::sin(point.x * 1.7f + std::sin(point.z * 0.9f) * 2) *
                                   std::cos(point.z * 1.3f - point.x * 0.4f);
   Color color = glm::mix(dressing.grass_low, dressing.grass_high, 0.35f + 0.4f * mottle + 0.12f * point.y);
+  // Broad patches away from the path, so that the land is never one flat colour.
+  const float patches = std::sin(point.x * 0.31f + 1.1f) * std::sin(point.z * 0.23f + 0.4f) +
+                        0.6f * std::sin(point.x * 0.17f - point.z * 0.29f);
+  const float beside = Smooth(kLevelLand, kLevelLand + 3, std::abs(point.x - PathX(point.z)));
+  color = glm::mix(color, dressing.patch, 0.6f * beside * Smooth(0.35f, 0.95f, patches));
   if (dressing.water_kind == Water::kSea && point.x - PathX(point.z) > 3.5f) {
     color = glm::mix(color, Rgb(0xf7e2b0), Smooth(3.5f, 5, point.x - PathX(point.z)));
   }
@@ -163,6 +189,73 @@ std::optional<Vec3> FreeSpot(const Chapter& chapter, Random& random, float z0, f
     return Vec3(x, TerrainHeight(chapter, {x, z}), z);
   }
   return std::nullopt;
+}
+
+/// Whether something `radius` across at (x, z) would reach into the clearing of the nearest level.
+bool InAClearing(const Chapter& chapter, Vec2 place, float radius) {
+  const float last_z = static_cast<float>(chapter.LevelCount() - 1) * kLevelSpacing;
+  const float level_z = std::clamp(std::round(place.y / kLevelSpacing) * kLevelSpacing, 0.f, last_z);
+  return glm::distance(place, Vec2(PathX(level_z), level_z)) < kLevelClearing + radius + 0.3f;
+}
+
+/// A spot close beside the path, between two levels' clearings, or nothing.
+std::optional<Vec3> SpotBesideThePath(const Chapter& chapter, Random& random, float z0, float radius) {
+  for (int attempt = 0; attempt < 4; ++attempt) {
+    const float z = z0 + random.Uniform(0, kStretch);
+    const float side = random.Between(0, 1) == 0 ? -1.f : 1.f;
+    const float x = PathX(z) + side * (kPathHalfWidth + 0.5f + radius + random.Uniform(0, 1.2f));
+    if (InAClearing(chapter, {x, z}, radius)) continue;
+    if (StreamShare(chapter, z) > 0 || StreamShare(chapter, z - radius - 1) > 0 ||
+        StreamShare(chapter, z + radius + 1) > 0) {
+      continue;
+    }
+    return Vec3(x, TerrainHeight(chapter, {x, z}), z);
+  }
+  return std::nullopt;
+}
+
+/// Small things at the path's edge: they fill the near view, where the land beside the path is all there is.
+void AddWaysideThing(MeshBuilder& mesh, const Chapter& chapter, Vec3 at, Random& random) {
+  const int pick = random.Below(3);
+  switch (chapter.number * 10 + pick) {
+    case 10:
+    case 11:
+      return AddFlowers(mesh, at, random);
+    case 20:
+      return AddRock(mesh, at, 0.6f, Rgb(0xd8c8b0));
+    case 21:
+      return AddStarfish(mesh, at, random.Uniform(0, 72),
+                         random.Between(0, 1) ? Rgb(0xff7a5a) : Rgb(0xffb03a));
+    case 31:
+      return AddMushroom(mesh, at, 0.6f, Rgb(0xffb03a));
+    case 30:
+      return AddPumpkin(mesh, at, 0.8f);
+    case 40:
+      return AddSnowdrift(mesh, at, random.Uniform(0.8f, 1.2f));
+    case 41:
+      return AddRock(mesh, at, 0.6f, Rgb(0xaab4d8));
+    case 50:
+      return AddLantern(mesh, at, Rgb(0xffe38a));
+    case 51:
+      return AddCrystal(mesh, at, 0.6f, Rgb(0xff9ae8));
+    default:
+      return chapter.number == 4 ? AddCrystal(mesh, at, 0.6f, Rgb(0x9ae0ff)) : AddFlowers(mesh, at, random);
+  }
+}
+
+/// A soft spot of colour over the ground, following its rise and fall, faded out towards its rim.
+void AddGroundSpot(MeshBuilder& mesh, const Chapter& chapter, Vec3 at, Vec2 radii, Color color) {
+  constexpr int kSides = 8;
+  mesh.Outline(0).Material(kClearPart);
+  mesh.Surface(kSides, 1, [&](int column, int row) {
+    const float around = Radians(360.f * static_cast<float>(column) / kSides);
+    const Vec2 rim = row == 0 ? Vec2(std::cos(around), std::sin(around)) * radii : Vec2(0);
+    const Vec2 place{at.x + rim.x, at.z + rim.y};
+    return MeshBuilder::Point{{place.x, TerrainHeight(chapter, place) + 0.05f, place.y},
+                              {},
+                              Color(Vec3(color), row == 0 ? 0.f : 0.85f)};
+  });
+  mesh.Material(kLitPart).Outline(1);
 }
 
 void AddPlant(MeshBuilder& mesh, const Chapter& chapter, Vec3 at, Random& random) {
@@ -236,8 +329,66 @@ void AddLandmark(MeshBuilder& mesh, const Chapter& chapter, Vec3 at, int which) 
   }
 }
 
+/// A stretch's mesh cut into cells, across in five columns (the path's, and two on each side of it) and along
+/// in two halves, so that a view skips the cells outside it: near the viewer it sees little more than the
+/// path.
+class StretchCells {
+ public:
+  static constexpr int kColumns = 5;
+  static constexpr int kRows = 2;
+  static constexpr float kGroundCell = 2.5f;
+
+  explicit StretchCells(float z0) : z0_(z0) {
+    float path_min = PathX(z0), path_max = path_min;
+    for (float z = z0; z <= z0 + kStretch; z += 0.5f) {
+      path_min = std::min(path_min, PathX(z));
+      path_max = std::max(path_max, PathX(z));
+    }
+    // On the ground's grid, a cell beyond the level land where the path bends furthest.
+    const auto on_grid = [](float x) { return std::round(x / kGroundCell) * kGroundCell; };
+    const float left = on_grid(path_min - kLevelLand - kGroundCell);
+    const float right = on_grid(path_max + kLevelLand + kGroundCell);
+    edges_ = {-kSideReach, left - 2 * kGroundCell, left, right, right + 2 * kGroundCell, kSideReach};
+  }
+
+  MeshBuilder& At(float x, float z) { return builders_[Row(z) * kColumns + Column(x)]; }
+  MeshBuilder& At(Vec3 place) { return At(place.x, place.z); }
+
+  /// The corners of each cell on the ground, with its builder.
+  template <typename Visit>
+  void ForEachCell(Visit visit) {
+    for (int row = 0; row < kRows; ++row) {
+      for (int column = 0; column < kColumns; ++column) {
+        const float z = z0_ + kStretch * static_cast<float>(row) / kRows;
+        visit(builders_[row * kColumns + column], Vec2(edges_[column], z),
+              Vec2(edges_[column + 1], z + kStretch / kRows));
+      }
+    }
+  }
+
+  std::vector<Mesh> Build() {
+    std::vector<Mesh> meshes;
+    for (MeshBuilder& builder : builders_) meshes.push_back(builder.Build());
+    return meshes;
+  }
+
+ private:
+  int Column(float x) const {
+    int column = 0;
+    while (column < kColumns - 1 && x >= edges_[column + 1]) ++column;
+    return column;
+  }
+  int Row(float z) const {
+    return std::clamp(static_cast<int>((z - z0_) / (kStretch / kRows)), 0, kRows - 1);
+  }
+
+  float z0_;
+  std::array<float, kColumns + 1> edges_{};
+  std::array<MeshBuilder, kColumns * kRows> builders_;
+};
+
 /// The far scenery that closes the view at the sides: mountains, a wood's edge, the sea's boats.
-void AddBackdrop(MeshBuilder& mesh, const Chapter& chapter, float z0, Random& random) {
+void AddBackdrop(StretchCells& cells, const Chapter& chapter, float z0, Random& random) {
   const Dressing& dressing = DressingOf(chapter);
   for (const float side : {-1.f, 1.f}) {
     if (random.Below(3) != 0) continue;
@@ -245,6 +396,7 @@ void AddBackdrop(MeshBuilder& mesh, const Chapter& chapter, float z0, Random& ra
     const float x = PathX(z) + side * random.Uniform(13, 17);
     if (std::abs(x) > kSideReach) continue;
     const Vec3 at{x, TerrainHeight(chapter, {x, z}), z};
+    MeshBuilder& mesh = cells.At(x, z);
     if (chapter.number == 2 && side > 0) {
       AddBoat(mesh, {x, WaterLevel(chapter), z}, random.Between(0, 1) ? Rgb(0xf5405f) : Rgb(0xffc21a));
     } else if (chapter.number == 4 || chapter.number == 3) {
@@ -255,50 +407,142 @@ void AddBackdrop(MeshBuilder& mesh, const Chapter& chapter, float z0, Random& ra
   }
 }
 
-Mesh ModelStretch(const Chapter& chapter, int index) {
+/// Groups of things of the chapter's kind, beside the path: a meadow's flower beds and ponds, the shore's
+/// huts, the woods' pumpkin patches and hay, the peaks' pine groves and snowmen, the garden's mushroom rings.
+void AddGroup(MeshBuilder& mesh, const Chapter& chapter, Vec3 at, Random& random) {
+  const Dressing& dressing = DressingOf(chapter);
+  const auto on_ground = [&](float dx, float dz) {
+    return Vec3(at.x + dx, TerrainHeight(chapter, {at.x + dx, at.z + dz}), at.z + dz);
+  };
+  const int pick = random.Below(3);
+  switch (chapter.number * 10 + pick) {
+    case 10:
+      AddFlowerBed(mesh, at, random);
+      return AddFence(mesh, on_ground(-1.6f, -1.1f), on_ground(1.6f, -1.1f));
+    case 11:
+      AddPond(mesh, at, 1.3f, dressing.water, random);
+      return AddBush(mesh, on_ground(1.7f, 0.6f), 0.8f, dressing.leaves_other);
+    case 12:
+      AddBush(mesh, on_ground(-0.6f, 0), 0.9f, dressing.leaves);
+      AddBush(mesh, on_ground(0.5f, 0.3f), 0.7f, dressing.leaves_other);
+      return AddFlowers(mesh, on_ground(0, -0.9f), random);
+    case 20:
+      AddBeachHut(mesh, at, random.Between(0, 1) ? Rgb(0x3aa0f0) : Rgb(0xf5405f));
+      return AddUmbrella(mesh, on_ground(1.6f, -0.6f), Rgb(0xffc21a));
+    case 21:
+      AddRock(mesh, at, 1.1f, Rgb(0xd8c8b0));
+      AddRock(mesh, on_ground(0.8f, 0.5f), 0.7f, Rgb(0xc8b8a0));
+      return AddPalm(mesh, on_ground(-0.7f, 0.6f), 1, random);
+    case 22:
+      AddUmbrella(mesh, at, Rgb(0x2bb8a8));
+      return AddBush(mesh, on_ground(-1.2f, 0.4f), 0.7f, dressing.leaves_other);
+    case 30:
+      for (const Vec2 spot : {Vec2(-0.6f, 0), Vec2(0.4f, 0.4f), Vec2(0.3f, -0.7f)}) {
+        AddPumpkin(mesh, on_ground(spot.x, spot.y), random.Uniform(0.8f, 1.2f));
+      }
+      return;
+    case 31:
+      AddHayBale(mesh, at, random.Uniform(-30, 30));
+      AddHayBale(mesh, on_ground(1.1f, 0.4f), random.Uniform(60, 120));
+      return AddPumpkin(mesh, on_ground(-0.6f, -0.7f), 0.9f);
+    case 32:
+      AddLog(mesh, at, random.Uniform(0, 180));
+      AddMushroom(mesh, on_ground(0.7f, -0.4f), 0.8f, Rgb(0xe8485f));
+      return AddMushroom(mesh, on_ground(-0.5f, -0.6f), 0.6f, Rgb(0xffb03a));
+    case 41:
+      AddRock(mesh, at, 1, Rgb(0xaab4d8));
+      AddRock(mesh, on_ground(-0.8f, 0.4f), 0.6f, Rgb(0xb9c8e8));
+      return AddCrystal(mesh, on_ground(0.6f, 0.5f), 0.9f, Rgb(0x9ae0ff));
+    case 40:
+      for (const Vec2 spot : {Vec2(-0.7f, 0.2f), Vec2(0.6f, 0.5f), Vec2(0, -0.6f)}) {
+        AddPine(mesh, on_ground(spot.x, spot.y), random.Uniform(0.8f, 1.3f), dressing.leaves, true);
+      }
+      return;
+    case 42:
+      AddSnowman(mesh, at);
+      return AddRock(mesh, on_ground(0.9f, 0.3f), 0.8f, Rgb(0xaab4d8));
+    case 50:
+      for (int cap = 0; cap < 5; ++cap) {
+        const float around = Radians(72.f * static_cast<float>(cap));
+        AddMushroom(mesh, on_ground(std::cos(around), std::sin(around) * 0.8f), random.Uniform(0.6f, 0.9f),
+                    cap % 2 ? Rgb(0xff9ae8) : Rgb(0x7af0ff), true);
+      }
+      return;
+    case 51:
+      AddCrystal(mesh, at, 1.2f, Rgb(0x9ae0ff));
+      return AddCrystal(mesh, on_ground(0.7f, 0.3f), 0.7f, Rgb(0xff9ae8));
+    default:
+      AddPond(mesh, at, 1.2f, dressing.water, random);
+      return AddFlowers(mesh, on_ground(1.6f, 0.2f), random, true);
+  }
+}
+
+std::vector<Mesh> ModelStretch(const Chapter& chapter, int index) {
   const Dressing& dressing = DressingOf(chapter);
   const float z0 = -kBefore + kStretch * static_cast<float>(index);
-  MeshBuilder mesh;
-  mesh.Outline(0).Faceted(false);
-  mesh.HeightField(
-      {-kSideReach, z0}, {kSideReach, z0 + kStretch}, 2.5f,
-      [&](Vec2 place) { return TerrainHeight(chapter, place); },
-      [&](Vec3 point) { return GroundColor(chapter, point); });
+  StretchCells cells(z0);
+  cells.ForEachCell([&](MeshBuilder& ground, Vec2 min, Vec2 max) {
+    // The outermost columns show only far ahead, where a coarser grid does as well.
+    const bool outermost = max.x - min.x > 4 * StretchCells::kGroundCell;
+    ground.Outline(0).Faceted(false).HeightField(
+        min, max, StretchCells::kGroundCell * (outermost ? 2 : 1),
+        [&](Vec2 place) { return TerrainHeight(chapter, place); },
+        [&](Vec3 point) { return GroundColor(chapter, point); });
+  });
 
-  // The path, raised a little over the ground, and its bridges.
-  std::vector<Vec3> path;
-  constexpr int kPathSteps = 13;
-  for (int step = 0; step <= kPathSteps; ++step) {
-    const float z = z0 + kStretch * static_cast<float>(step) / kPathSteps;
-    const float x = PathX(z);
-    path.emplace_back(x, std::max(TerrainHeight(chapter, {x, z}), 0.f) + 0.03f, z);
+  // The path, raised a little over the ground, in one piece for each half of the stretch.
+  constexpr int kPathSteps = 7;
+  for (int half = 0; half < StretchCells::kRows; ++half) {
+    std::vector<Vec3> path;
+    const float from = z0 + kStretch * static_cast<float>(half) / StretchCells::kRows;
+    for (int step = 0; step <= kPathSteps; ++step) {
+      const float z = from + kStretch / StretchCells::kRows * static_cast<float>(step) / kPathSteps;
+      const float x = PathX(z);
+      path.emplace_back(x, std::max(TerrainHeight(chapter, {x, z}), 0.f) + 0.03f, z);
+    }
+    MeshBuilder& mesh = cells.At(path[kPathSteps / 2]);
+    mesh.Paint(Color(Vec3(dressing.path) * 0.9f, 1)).Ribbon(path, 2 * kPathHalfWidth + 0.3f);
+    for (Vec3& point : path) point.y += 0.01f;
+    mesh.Paint(dressing.path).Ribbon(path, 2 * kPathHalfWidth);
   }
-  mesh.Paint(Color(Vec3(dressing.path) * 0.9f, 1)).Ribbon(path, 2 * kPathHalfWidth + 0.3f);
-  for (Vec3& point : path) point.y += 0.01f;
-  mesh.Paint(dressing.path).Ribbon(path, 2 * kPathHalfWidth);
+  cells.ForEachCell([](MeshBuilder& mesh, Vec2, Vec2) { mesh.Outline(1); });
 
   Random random(static_cast<std::uint64_t>(chapter.number * 1000 + index));
-  mesh.Outline(1);
   if (HasStreams(chapter)) {
     for (float stream = kStreamFirst; stream < z0 + kStretch; stream += kStreamEvery) {
       if (stream < z0) continue;
-      mesh.Outline(0).Material(kClearPart).Paint(dressing.water);
-      mesh.Ribbon({{-kSideReach, WaterLevel(chapter), stream}, {kSideReach, WaterLevel(chapter), stream}},
-                  2 * kStreamHalfWidth + 0.6f);
-      mesh.Material(kLitPart).Outline(1);
+      cells.ForEachCell([&](MeshBuilder& mesh, Vec2 min, Vec2 max) {
+        if (stream < min.y || stream >= max.y) return;
+        mesh.Outline(0).Material(kClearPart).Paint(dressing.water);
+        mesh.Ribbon({{min.x, WaterLevel(chapter), stream}, {max.x, WaterLevel(chapter), stream}},
+                    2 * kStreamHalfWidth + 0.6f);
+        mesh.Material(kLitPart).Outline(1);
+      });
       constexpr float kReach = 1.7f;
-      AddBridge(mesh, {PathX(stream - kReach), 0.02f, stream - kReach},
+      AddBridge(cells.At(PathX(stream), stream), {PathX(stream - kReach), 0.02f, stream - kReach},
                 {PathX(stream + kReach), 0.02f, stream + kReach}, 2 * kPathHalfWidth);
     }
   }
+  // A pier stands in for one of a stretch's groups.
+  const bool has_pier = dressing.water_kind == Water::kSea && index % 2 == 1;
   if (dressing.water_kind == Water::kSea) {
+    // In one piece, since halves would overlap where the shore bends and show there as a darker seam.
     std::vector<Vec3> shore;
     for (int step = 0; step <= 5; ++step) {
       const float z = z0 + kStretch * static_cast<float>(step) / 5;
       shore.emplace_back(PathX(z) + 18, WaterLevel(chapter), z);
     }
-    mesh.Outline(0).Material(kClearPart).Paint(dressing.water).Ribbon(shore, 27);
-    mesh.Material(kLitPart).Outline(1);
+    MeshBuilder& sea = cells.At(shore[2]);
+    sea.Outline(0).Material(kClearPart).Paint(dressing.water).Ribbon(shore, 27);
+    sea.Material(kLitPart).Outline(1);
+    if (has_pier) {
+      // A pier runs out from the beach, with a boat tied at its end.
+      const float z = z0 + 5;
+      const float x = PathX(z) + 3.6f;
+      MeshBuilder& pier = cells.At(x + 3, z);
+      AddPier(pier, {x, 0.05f, z}, 4.2f, WaterLevel(chapter));
+      AddBoat(pier, {x + 5, WaterLevel(chapter), z - 1.1f}, index % 4 == 1 ? Rgb(0x3aa0f0) : Rgb(0xffc21a));
+    }
   }
 
   // A landmark every ten levels, on alternate sides, then the small things between.
@@ -308,46 +552,66 @@ Mesh ModelStretch(const Chapter& chapter, int index) {
     // On the side of the bend with the more room, where the view keeps it in sight.
     const float side = PathX(landmark_z) > 0 ? -1.f : 1.f;
     const float x = PathX(landmark_z) + side * 5;
-    AddLandmark(mesh, chapter, {x, TerrainHeight(chapter, {x, landmark_z}), landmark_z}, which);
+    AddLandmark(cells.At(x, landmark_z), chapter, {x, TerrainHeight(chapter, {x, landmark_z}), landmark_z},
+                which);
   }
   for (int plant = 0; plant < dressing.plants; ++plant) {
     if (const auto spot = FreeSpot(chapter, random, z0, 0.8f, kLevelLand, 10))
-      AddPlant(mesh, chapter, *spot, random);
+      AddPlant(cells.At(*spot), chapter, *spot, random);
   }
-  AddBackdrop(mesh, chapter, z0, random);
+  for (int group = has_pier ? 1 : 0; group < kGroupsInStretch; ++group) {
+    if (const auto spot = FreeSpot(chapter, random, z0, 1.8f, kLevelLand + 0.2f, 4.5f))
+      AddGroup(cells.At(*spot), chapter, *spot, random);
+  }
+  for (int thing = 0; thing < kWaysideInStretch; ++thing) {
+    if (const auto spot = SpotBesideThePath(chapter, random, z0, 0.8f))
+      AddWaysideThing(cells.At(*spot), chapter, *spot, random);
+  }
+  for (int spot = 0; spot < kGroundSpotsInStretch; ++spot) {
+    if (const auto place = FreeSpot(chapter, random, z0, 1.2f, kPathHalfWidth + 0.4f, 6)) {
+      AddGroundSpot(cells.At(*place), chapter, *place, {random.Uniform(1.4f, 2.2f), random.Uniform(1, 1.5f)},
+                    dressing.spots[spot % 2]);
+    }
+  }
+  AddBackdrop(cells, chapter, z0, random);
   // Arches open the chapter's way before its first level and close it after its last.
   const float last_z = static_cast<float>(chapter.LevelCount() - 1) * kLevelSpacing;
   for (const float arch_z : {-5.f, last_z + 2.6f}) {
     if (arch_z >= z0 && arch_z < z0 + kStretch) {
-      AddArch(mesh, {PathX(arch_z), 0, arch_z}, kPathHalfWidth + 0.6f, dressing.leaves_other.light);
+      AddArch(cells.At(PathX(arch_z), arch_z), {PathX(arch_z), 0, arch_z}, kPathHalfWidth + 0.6f,
+              dressing.leaves_other.light);
     }
   }
   if (chapter.number == 5) {
     // Fireflies hang in the night air.
-    mesh.Material(kGlowPart).Outline(0).Detail(4);
     for (int fly = 0; fly < 6; ++fly) {
       const float z = z0 + random.Uniform(0, kStretch);
       const float x = PathX(z) + random.Uniform(-9, 9);
       const float y = TerrainHeight(chapter, {x, z}) + random.Uniform(0.8f, 2.4f);
+      // None hangs over a level's button, where it would hide the number.
+      if (InAClearing(chapter, {x, z}, 0.1f)) continue;
+      MeshBuilder& mesh = cells.At(x, z);
+      mesh.Material(kGlowPart).Outline(0).Detail(4);
       mesh.Paint(fly % 2 ? Rgb(0xfff3a0) : Rgb(0xb8fff0)).Sphere({x, y, z}, 0.07f);
+      mesh.Material(kLitPart).Outline(1).Detail(12);
     }
-    mesh.Material(kLitPart).Outline(1).Detail(12);
   }
   if (dressing.water_kind == Water::kIce && index % 3 == 1) {
     // A frozen pond now and then.
     if (const auto spot = FreeSpot(chapter, random, z0, 2.2f, kLevelLand + 1, 7)) {
-      mesh.Outline(0).Material(kClearPart).Paint(Rgb(0x8fd4ff, 0.55f), Rgb(0xe0f6ff, 0.85f));
-      mesh.Disc(*spot + Vec3(0, 0.04f, 0), {2.2f, 1.5f});
-      mesh.Material(kLitPart).Outline(1);
+      MeshBuilder& pond = cells.At(*spot);
+      pond.Outline(0).Material(kClearPart).Paint(Rgb(0x8fd4ff, 0.55f), Rgb(0xe0f6ff, 0.85f));
+      pond.Disc(*spot + Vec3(0, 0.04f, 0), {2.2f, 1.5f});
+      pond.Material(kLitPart).Outline(1);
     }
   }
   if (chapter.number == 1 && index % 4 == 0) {
     const float z = z0 + 5;
     const float x = PathX(z) - 4;
-    AddFence(mesh, {x - 1.5f, TerrainHeight(chapter, {x - 1.5f, z}), z},
+    AddFence(cells.At(x, z), {x - 1.5f, TerrainHeight(chapter, {x - 1.5f, z}), z},
              {x + 1.2f, TerrainHeight(chapter, {x + 1.2f, z}), z + 1});
   }
-  return mesh.Build();
+  return cells.Build();
 }
 
 }  // namespace
@@ -387,14 +651,19 @@ void BuildLandscape(const Chapter& chapter, SceneObject& parent) {
   const int stretches = static_cast<int>(std::ceil(length / kStretch));
   const LandscapeLook& look = LookOf(chapter);
   for (int index = 0; index < stretches; ++index) {
-    auto& land =
-        parent.AddChild(fmt::format("Stretch{}", index)).Add<MeshRenderer>(SharedMesh([&chapter, index] {
-          return ModelStretch(chapter, index);
-        }));
-    land.outline_width = 0.03f;
-    land.fog = look.fog;
-    land.materials = {MeshMaterial{}, MeshMaterial{.lit = false},
-                      MeshMaterial{.lit = false, .transparent = true}};
+    // The cells of a stretch are modelled together, when the first of them is drawn.
+    auto modelled = std::make_shared<std::vector<Mesh>>();
+    for (int cell = 0; cell < StretchCells::kColumns * StretchCells::kRows; ++cell) {
+      auto& land = parent.AddChild(fmt::format("Stretch{}-{}", index, cell))
+                       .Add<MeshRenderer>(SharedMesh([&chapter, index, cell, modelled] {
+                         if (modelled->empty()) *modelled = ModelStretch(chapter, index);
+                         return std::move((*modelled)[cell]);
+                       }));
+      land.outline_width = 0.03f;
+      land.fog = look.fog;
+      land.materials = {MeshMaterial{}, MeshMaterial{.lit = false},
+                        MeshMaterial{.lit = false, .transparent = true}};
+    }
   }
   AddMapCreatures(chapter, parent);
 }

@@ -31,8 +31,8 @@ void AddShadow(MeshBuilder& mesh, Vec3 at, float radius) {
 void AddRoundTree(MeshBuilder& mesh, Vec3 at, float size, const Foliage& leaves, Random& random) {
   AddShadow(mesh, at, 0.9f * size);
   const auto placed = mesh.Place(at, {0, random.Uniform(0, 360), 0}, size);
-  mesh.Detail(7).Paint(kBark, kBarkLight).Cone({0, 0, 0}, {0, 1.1f, 0}, 0.16f, 0.1f);
-  mesh.Detail(8).Paint(leaves.shade, leaves.light);
+  mesh.Detail(5).Paint(kBark, kBarkLight).Cone({0, 0, 0}, {0, 1.1f, 0}, 0.16f, 0.1f);
+  mesh.Detail(7).Paint(leaves.shade, leaves.light);
   mesh.Ellipsoid({0, 1.45f, 0}, {0.78f, 0.68f, 0.78f});
   mesh.Detail(6);
   mesh.Ellipsoid({-0.42f, 1.15f, 0.1f}, {0.46f, 0.4f, 0.46f});
@@ -43,8 +43,8 @@ void AddRoundTree(MeshBuilder& mesh, Vec3 at, float size, const Foliage& leaves,
 void AddPine(MeshBuilder& mesh, Vec3 at, float size, const Foliage& needles, bool snowy) {
   AddShadow(mesh, at, 0.7f * size);
   const auto placed = mesh.Place(at, Vec3(0), size);
-  mesh.Detail(6).Paint(kBark).Cylinder({0, 0, 0}, {0, 0.5f, 0}, 0.12f);
-  mesh.Detail(8);
+  mesh.Detail(5).Paint(kBark).Cylinder({0, 0, 0}, {0, 0.5f, 0}, 0.12f);
+  mesh.Detail(7);
   for (int tier = 0; tier < 3; ++tier) {
     const float base = 0.4f + 0.55f * static_cast<float>(tier);
     const float radius = 0.75f - 0.18f * static_cast<float>(tier);
@@ -61,7 +61,7 @@ void AddPalm(MeshBuilder& mesh, Vec3 at, float size, Random& random) {
   mesh.Detail(6).Paint(Rgb(0xa9783f), Rgb(0xd9ad6a));
   mesh.Tube({{0, 0, 0}, {0.15f, 0.9f, 0}, {0.45f, 1.8f, 0}, {0.85f, 2.5f, 0}}, 0.14f, 0.09f);
   const Vec3 crown{0.85f, 2.5f, 0};
-  mesh.Detail(4).Paint(Rgb(0x2f9a4a), Rgb(0x7fdc5a));
+  mesh.Detail(3).Paint(Rgb(0x2f9a4a), Rgb(0x7fdc5a));
   for (int leaf = 0; leaf < 5; ++leaf) {
     const float around = Radians(72.f * static_cast<float>(leaf) + 15);
     const Vec3 out{std::cos(around), 0, std::sin(around)};
@@ -75,7 +75,7 @@ void AddPalm(MeshBuilder& mesh, Vec3 at, float size, Random& random) {
 void AddBush(MeshBuilder& mesh, Vec3 at, float size, const Foliage& leaves) {
   AddShadow(mesh, at, 0.7f * size);
   const auto placed = mesh.Place(at, Vec3(0), size);
-  mesh.Detail(8).Paint(leaves.shade, leaves.light);
+  mesh.Detail(7).Paint(leaves.shade, leaves.light);
   mesh.Ellipsoid({0, 0.32f, 0}, {0.55f, 0.42f, 0.5f});
   mesh.Ellipsoid({0.42f, 0.22f, 0.05f}, {0.35f, 0.3f, 0.35f});
   mesh.Detail(12);
@@ -84,11 +84,12 @@ void AddBush(MeshBuilder& mesh, Vec3 at, float size, const Foliage& leaves) {
 void AddFlowers(MeshBuilder& mesh, Vec3 at, Random& random, bool glowing) {
   static const std::array<Color, 5> kPetals{Rgb(0xff7aa2), Rgb(0xffd23f), Rgb(0xffffff), Rgb(0xb58cff),
                                             Rgb(0xff9a3c)};
-  mesh.Outline(0.5f).Detail(5);
   for (int flower = 0; flower < 4; ++flower) {
     const Vec3 place = at + Vec3(random.Uniform(-0.6f, 0.6f), 0, random.Uniform(-0.5f, 0.5f));
     const float height = random.Uniform(0.18f, 0.34f);
-    mesh.Paint(Rgb(0x3f9a3a)).Cylinder(place, place + Vec3(0, height, 0), 0.025f);
+    // Stems too thin to show round, heads too small to need more than a few sides.
+    mesh.Outline(0).Detail(3).Paint(Rgb(0x3f9a3a)).Cylinder(place, place + Vec3(0, height, 0), 0.025f);
+    mesh.Outline(0.5f).Detail(4);
     const Color petal = random.Pick(kPetals);
     if (glowing) mesh.Material(kGlowPart);
     mesh.Paint(Darker(petal, 0.85f), petal).Ellipsoid(place + Vec3(0, height, 0), {0.11f, 0.06f, 0.11f});
@@ -103,7 +104,7 @@ void AddMushroom(MeshBuilder& mesh, Vec3 at, float size, Color cap, bool glowing
   mesh.Detail(6).Paint(Rgb(0xf3e2c6), kCream).Cylinder({0, 0, 0}, {0, 0.35f, 0}, 0.12f);
   if (glowing) mesh.Material(kGlowPart);
   mesh.Paint(Darker(cap), cap).Lathe({0, 0.3f, 0}, {{0.36f, 0}, {0.33f, 0.12f}, {0.22f, 0.24f}, {0, 0.28f}});
-  mesh.Material(kLitPart).Outline(0).Paint(kCream);
+  mesh.Material(kLitPart).Outline(0).Detail(4).Paint(kCream);
   mesh.Sphere({0.14f, 0.47f, -0.17f}, 0.05f).Sphere({-0.16f, 0.44f, -0.12f}, 0.04f);
   mesh.Outline(1).Detail(12);
 }
@@ -160,7 +161,8 @@ void AddUmbrella(MeshBuilder& mesh, Vec3 at, Color stripes) {
 void AddSnowman(MeshBuilder& mesh, Vec3 at) {
   AddShadow(mesh, at, 0.6f);
   const auto placed = mesh.Place(at);
-  mesh.Detail(8).Paint(kSnowShade, kSnow).Sphere({0, 0.38f, 0}, 0.4f).Sphere({0, 0.95f, 0}, 0.28f);
+  mesh.Detail(8).Paint(kSnowShade, kSnow).Sphere({0, 0.38f, 0}, 0.4f);
+  mesh.Detail(7).Sphere({0, 0.95f, 0}, 0.28f);
   mesh.Detail(6).Paint(Rgb(0xff8a2a)).Cone({0, 0.95f, -0.26f}, {0, 0.93f, -0.5f}, 0.05f, 0);
   mesh.Paint(Rgb(0x4a2a3a))
       .Outline(0)
@@ -178,6 +180,110 @@ void AddLog(MeshBuilder& mesh, Vec3 at, float turn) {
   mesh.Detail(8).Paint(kBark, kBarkLight).Cylinder({-0.6f, 0.2f, 0}, {0.6f, 0.2f, 0}, 0.2f);
   mesh.Paint(Rgb(0xe9c08a)).Outline(0).Disc({0, 0, 0}, {0, 0});
   mesh.Outline(1).Detail(12);
+}
+
+void AddStarfish(MeshBuilder& mesh, Vec3 at, float turn, Color color) {
+  const auto placed = mesh.Place(at + Vec3(0, 0.04f, 0), {90, turn, 0});
+  mesh.Outline(0.5f)
+      .Paint(Darker(color, 0.85f), color)
+      .Extrude({0, 0, 0}, StarPolygon(5, 0.24f, 0.1f), 0.05f);
+  mesh.Outline(1);
+}
+
+void AddSnowdrift(MeshBuilder& mesh, Vec3 at, float size) {
+  const auto placed = mesh.Place(at, {0, 50 * size, 0}, size);
+  mesh.Detail(7).Paint(kSnowShade, kSnow).Ellipsoid({0, 0, 0}, {0.7f, 0.26f, 0.45f});
+  mesh.Detail(6).Ellipsoid({0.45f, 0, 0.12f}, {0.4f, 0.18f, 0.32f});
+  mesh.Detail(12);
+}
+
+void AddPumpkin(MeshBuilder& mesh, Vec3 at, float size) {
+  AddShadow(mesh, at, 0.45f * size);
+  const auto placed = mesh.Place(at, {0, 40 * size, 0}, size);
+  mesh.Detail(7).Paint(Rgb(0xd0601a), Rgb(0xff9a3c));
+  mesh.Ellipsoid({0, 0.24f, 0}, {0.36f, 0.25f, 0.34f});
+  mesh.Detail(5).Ellipsoid({0.2f, 0.22f, -0.06f}, {0.2f, 0.22f, 0.24f});
+  mesh.Ellipsoid({-0.2f, 0.22f, 0.04f}, {0.2f, 0.22f, 0.24f});
+  mesh.Detail(5).Paint(Rgb(0x5a7a2a)).Cone({0, 0.44f, 0}, {0.05f, 0.6f, 0}, 0.05f, 0.03f);
+  mesh.Detail(12);
+}
+
+void AddHayBale(MeshBuilder& mesh, Vec3 at, float turn) {
+  AddShadow(mesh, at, 0.6f);
+  const auto placed = mesh.Place(at, {0, turn, 0});
+  mesh.Detail(9).Paint(Rgb(0xd8a840), Rgb(0xf5d36a)).Cylinder({-0.45f, 0.36f, 0}, {0.45f, 0.36f, 0}, 0.36f);
+  // The twine round it, standing a hair proud of the straw.
+  mesh.Outline(0).Paint(Rgb(0xb0782a));
+  for (const float x : {-0.2f, 0.2f}) mesh.Cylinder({x - 0.03f, 0.36f, 0}, {x + 0.03f, 0.36f, 0}, 0.375f);
+  mesh.Outline(1).Detail(12);
+}
+
+void AddFlowerBed(MeshBuilder& mesh, Vec3 at, Random& random) {
+  {
+    const auto placed = mesh.Place(at);
+    mesh.Outline(0).Detail(10).Paint(Rgb(0x8a5a3c), Rgb(0xa8704a)).Disc({0, 0.05f, 0}, {1.3f, 0.8f});
+    mesh.Outline(0.5f).Faceted().Detail(4).Paint(Rgb(0x9a92a8), kStone);
+    for (int stone = 0; stone < 7; ++stone) {
+      const float around = Radians(360.f / 7 * static_cast<float>(stone) + 20);
+      mesh.Ellipsoid({std::cos(around) * 1.32f, 0.06f, std::sin(around) * 0.82f}, {0.13f, 0.09f, 0.11f});
+    }
+    mesh.Faceted(false).Outline(1).Detail(12);
+  }
+  AddFlowers(mesh, at + Vec3(0, 0.05f, 0), random);
+}
+
+void AddPond(MeshBuilder& mesh, Vec3 at, float radius, Color water, Random& random) {
+  const auto placed = mesh.Place(at);
+  mesh.Outline(0)
+      .Detail(12)
+      .Paint(Rgb(0xb8a27a), Rgb(0xd8c49a))
+      .Disc({0, 0.03f, 0}, {radius + 0.3f, radius * 0.7f + 0.25f});
+  mesh.Material(kClearPart).Paint(Darker(water, 0.85f), water).Disc({0, 0.06f, 0}, {radius, radius * 0.7f});
+  mesh.Material(kLitPart).Detail(6).Paint(Rgb(0x3f9a3a), Rgb(0x8fdc5a));
+  for (int pad = 0; pad < 3; ++pad) {
+    const Vec3 spot{random.Uniform(-0.5f, 0.5f) * radius, 0.08f, random.Uniform(-0.4f, 0.4f) * radius};
+    mesh.Disc(spot, {0.22f, 0.16f});
+  }
+  mesh.Paint(Rgb(0xff9ac0)).Outline(0.5f).Sphere({-0.2f * radius, 0.12f, 0.1f * radius}, 0.07f);
+  mesh.Outline(0.5f).Faceted().Detail(5).Paint(Rgb(0x9a92a8), kStone);
+  for (const float around : {20.f, 150.f, 250.f}) {
+    const float turn = Radians(around + random.Uniform(-20, 20));
+    mesh.Ellipsoid({std::cos(turn) * (radius + 0.2f), 0.1f, std::sin(turn) * (radius * 0.7f + 0.15f)},
+                   {0.26f, 0.18f, 0.22f});
+  }
+  mesh.Faceted(false).Outline(1).Detail(12);
+}
+
+void AddBeachHut(MeshBuilder& mesh, Vec3 at, Color stripes) {
+  AddShadow(mesh, at, 1.2f);
+  const auto placed = mesh.Place(at, {0, -10, 0});
+  mesh.Detail(6).Paint(kWoodDark, kWood);
+  for (const float x : {-0.6f, 0.6f}) {
+    for (const float z : {-0.5f, 0.5f}) mesh.Box({x, 0.2f, z}, {0.12f, 0.4f, 0.12f});
+  }
+  mesh.Paint(Rgb(0xe8d8b8), kCream).Box({0, 0.45f, 0}, {1.5f, 0.1f, 1.3f});
+  for (int board = 0; board < 5; ++board) {
+    mesh.Paint(board % 2 == 0 ? stripes : kCream)
+        .Box({-0.5f + 0.25f * static_cast<float>(board), 1.05f, 0}, {0.25f, 1.1f, 1.1f});
+  }
+  mesh.Paint(Darker(stripes), stripes);
+  mesh.Extrude({0, 1.85f, 0}, {{-0.85f, -0.25f}, {0.85f, -0.25f}, {0, 0.45f}}, 1.35f, 0.05f);
+  mesh.Paint(kWoodDark).Box({0, 0.9f, -0.56f}, {0.4f, 0.75f, 0.04f});
+  mesh.Detail(12);
+}
+
+void AddPier(MeshBuilder& mesh, Vec3 at, float length, float water_level) {
+  // A deck, and boards across it of a lighter wood.
+  mesh.Detail(5).Paint(kWood).Box(at + Vec3(length / 2, 0.1f, 0), {length, 0.08f, 1.1f});
+  mesh.Paint(Rgb(0xd89a62));
+  for (float x = 0.2f; x < length; x += 0.7f) mesh.Box(at + Vec3(x, 0.15f, 0), {0.3f, 0.03f, 1.12f});
+  mesh.Paint(kWoodDark, kWood);
+  for (float x = 0.6f; x <= length; x += 1.3f) {
+    for (const float z : {-0.6f, 0.6f}) {
+      mesh.Cylinder(at + Vec3(x, water_level - at.y - 0.2f, z), at + Vec3(x, 0.45f, z), 0.07f);
+    }
+  }
+  mesh.Detail(12);
 }
 
 void AddBridge(MeshBuilder& mesh, Vec3 from, Vec3 to, float width) {

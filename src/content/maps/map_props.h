@@ -36,6 +36,19 @@ void AddLantern(MeshBuilder& mesh, Vec3 at, Color glow);
 void AddUmbrella(MeshBuilder& mesh, Vec3 at, Color stripes);
 void AddSnowman(MeshBuilder& mesh, Vec3 at);
 void AddLog(MeshBuilder& mesh, Vec3 at, float turn);
+void AddStarfish(MeshBuilder& mesh, Vec3 at, float turn, Color color);
+/// A low bank of snow.
+void AddSnowdrift(MeshBuilder& mesh, Vec3 at, float size);
+void AddPumpkin(MeshBuilder& mesh, Vec3 at, float size);
+void AddHayBale(MeshBuilder& mesh, Vec3 at, float turn);
+/// A low bed of soil with flowers in rows, edged with stones.
+void AddFlowerBed(MeshBuilder& mesh, Vec3 at, Random& random);
+/// A small pond with lily pads and stones on its rim; `water` is its colour.
+void AddPond(MeshBuilder& mesh, Vec3 at, float radius, Color water, Random& random);
+/// A striped hut on stilts, for the beach.
+void AddBeachHut(MeshBuilder& mesh, Vec3 at, Color stripes);
+/// A plank pier running out along +x from `at`, `length` long, with posts standing in the water.
+void AddPier(MeshBuilder& mesh, Vec3 at, float length, float water_level);
 /// A plank bridge over a stream, across the way from `from` to `to`.
 void AddBridge(MeshBuilder& mesh, Vec3 from, Vec3 to, float width);
 
