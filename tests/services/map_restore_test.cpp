@@ -52,6 +52,8 @@ TEST_F(MapRestoreTest, TheMapOffersTheCloudRecordAndRestoresIt) {
   EXPECT_EQ(ActiveSceneName(), kChapters[0].scene);
   EXPECT_FALSE(GameDriver::FindShown("PanelRecover")) << "the map was loaded again";
   EXPECT_FALSE(Commondata.UI_panel_show);
+  game().Advance(1);
+  EXPECT_EQ(Commondata.level_number, 4) << "the reloaded map stands at the level after the restored ones";
 }
 
 TEST_F(MapRestoreTest, SigningInShowsTheLeaderboardAndTheCommitOfAFirstWinUploadsIt) {
