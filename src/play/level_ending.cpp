@@ -17,6 +17,7 @@
 #include "services/audio_manager.h"
 #include "services/mobile_ads_manager.h"
 #include "services/push_user_data.h"
+#include "services/user_save_controller.h"
 
 namespace orbly {
 namespace {
@@ -164,8 +165,9 @@ void LevelEnding::Manipulationdata() {
     PushUserData::Instance()->Leaderboards();
     Commondata.dogcan_move = true;
     data.RecordFirstWin(level, stars);
-  } else {
-    data.AwardStars(level, stars);
+  } else if (data.AwardStars(level, stars) > 0) {
+    // No map commit follows a replay, so its better stars go to the cloud record now.
+    if (UserSaveController* cloud = UserSaveController::Instance()) cloud->UpdateUserData();
   }
 }
 

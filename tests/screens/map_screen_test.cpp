@@ -141,6 +141,29 @@ TEST_F(MapScreenTest, AWatchedVideoPaysItsCoinsOnceAndASkippedOneNothing) {
   }
 }
 
+// A video that cannot show still pays; a rewarded ad that cannot show ends like a close without its reward.
+TEST_F(MapScreenTest, AVideoThatFailsToShowPaysItsCoinsAndARewardedAdNothing) {
+  const std::pair<const char*, int> failures[] = {
+      {R"({"ads.google_mode": "no_fill", "ads.video_mode": "fail_to_show"})", 120},
+      {R"({"ads.google_mode": "fail_to_show", "ads.video_mode": "no_fill"})", 100}};
+  for (const auto& [settings, coins] : failures) {
+    SCOPED_TRACE(settings);
+    Launch({.settings = settings});
+    StartAds(game());
+    OpenMap();
+    Tap("ButtonVideo");
+    Tap("PanelWatchTv/ButtonWatch");
+    game().Advance(0.5f);
+    EXPECT_TRUE(log.Contains("failed to show"));
+    EXPECT_FALSE(IsTestAdUp());
+    EXPECT_EQ(data().getCoinCountNumber(), coins);
+    EXPECT_EQ(Shown("PanelWatchTv"), coins == 100) << "only a paid offer closes";
+    if (Shown("PanelWatchTv")) Tap("PanelWatchTv/ButtonClose");
+    Tap("ButtonVideo");
+    EXPECT_TRUE(Shown("PanelWatchTv")) << "the map still answers";
+  }
+}
+
 TEST_F(MapScreenTest, TheBottomBannerGoesWithThePauseAndWithThePlayPanelsWayIntoTheLevel) {
   StartAds(game());
   OpenMap();

@@ -6,8 +6,11 @@
 
 #include "content/ads/ads.h"
 #include "content/ui/kit.h"
+#include "model/commondata.h"
+#include "model/scene_names.h"
 #include "online_test.h"
 #include "platform/base/assets.h"
+#include "platform/scene/resources.h"
 #include "services/house_ads/house_ad_views.h"
 #include "services/house_ads/ui_position_native.h"
 #include "services/house_ads/wexo_ad_manager.h"
@@ -185,6 +188,27 @@ TEST_F(HouseAdsTest, TheFullscreenAdTakesTheBannerDownForItsDuration) {
     EXPECT_FALSE(FindComponent<WEXOFullscreenAdsUI>());
     EXPECT_EQ(FindObject("Banner(Clone)") != nullptr, banner_was_up);
   }
+}
+
+TEST_F(HouseAdsTest, TheTitlesMoreGamesPanelOffersTheServersFullscreenAd) {
+  Start(StartServices().house_ads->port());
+  game().Open(kTitleScene);
+  ASSERT_TRUE(Await([] { return client().fullscreenAd->id != 0; }));
+  ASSERT_TRUE(game().TapNamed("ButtonMore"));
+  game().Advance(0.6f);
+  const SceneObject* row = GameDriver::FindShown("PanelMore/ButtonHouseAd");
+  ASSERT_TRUE(row);
+  EXPECT_EQ(row->GetInChildren<Label>()->text, client().fullscreenAd->app_name);
+
+  ASSERT_TRUE(game().TapNamed("PanelMore/ButtonHouseAd"));
+  ASSERT_TRUE(FindComponent<WEXOFullscreenAdsUI>());
+  ASSERT_TRUE(game().TapNamed("CloseAd"));
+  EXPECT_FALSE(FindComponent<WEXOFullscreenAdsUI>());
+  EXPECT_TRUE(GameDriver::FindShown("PanelMore")) << "the panel waits under the ad";
+  ASSERT_TRUE(game().TapNamed("PanelMore/ButtonClose"));
+  game().Advance(0.6f);
+  EXPECT_FALSE(Commondata.UI_panel_show);
+  EXPECT_EQ(ActiveSceneName(), kTitleScene);
 }
 
 TEST_F(HouseAdsTest, ViewsFitTheScreen) {

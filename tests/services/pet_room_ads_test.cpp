@@ -30,5 +30,24 @@ TEST_F(PetRoomAdsTest, WithoutAnInterstitialTheVideoLeadsBackToTheMap) {
   }
 }
 
+TEST_F(PetRoomAdsTest, AnInterstitialComesFirstAndWithoutAnyAdTheRoomLeadsStraightBack) {
+  for (const bool interstitial : {true, false}) {
+    SCOPED_TRACE(interstitial);
+    Launch({.settings = interstitial ? "{}" : R"({"ads.mode": "no_fill"})"});
+    StartAds(game());
+    OpenRoom(120);
+    game().PressBack();
+    game().Step(2);
+    ASSERT_EQ(IsTestAdUp(), interstitial);
+    if (interstitial) {
+      EXPECT_EQ(ActiveSceneName(), "InDoorScene") << "the map waits for the advertisement";
+      ASSERT_TRUE(WatchTestAd(game()));
+      game().Step(3);
+    }
+    EXPECT_FALSE(IsTestAdUp());
+    EXPECT_EQ(ActiveSceneName(), "MainMenuScene2");
+  }
+}
+
 }  // namespace
 }  // namespace orbly
