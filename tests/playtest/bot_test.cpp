@@ -51,6 +51,98 @@ TEST_F(BotTest, WinsEachKindOfLevelByTouchesAloneAndLosesItWhenItAimsBadly) {
   }
 }
 
+// Rings of colours round the piece at the centre of a round board.
+constexpr const char* kRoundBoard =
+    "- - - 2 3 1 3 2 - - -\n"
+    " - - 4 1 3 3 1 4 - -\n"
+    "- - 3 4 2 2 2 4 3 - -\n"
+    " - 2 3 4 1 1 4 3 2 -\n"
+    "- 1 2 3 1 {} 1 3 2 1 -\n"
+    " - 2 3 4 1 1 4 3 2 -\n"
+    "- - 3 4 2 2 2 4 3 - -\n"
+    " - - 4 1 3 3 1 4 - -\n"
+    "- - - 2 3 1 3 2 - - -\n";
+
+std::string RoundBoard(int centre) {
+  std::string grid = kRoundBoard;
+  grid.replace(grid.find("{}"), 2, std::to_string(centre));
+  return grid;
+}
+
+// Two friends held by the bubbles round them.
+constexpr const char* kFriends =
+    "3 3 4 4 1 1 1 4 4 3 3\n"
+    " 3 51 4 2 2 2 2 4 51 3\n"
+    "1 1 2 2 3 3 3 2 2 1 1\n";
+
+// Two monsters, each in the notch of two solid bubbles.
+constexpr const char* kMonstersOnLedges =
+    "2 2 3 3 1 1 1 3 3 2 2\n"
+    " 2 54 3 4 4 4 4 3 54 2\n"
+    "4 101 101 4 2 2 2 4 102 102 1\n"
+    " 1 1 3 3 1 1 3 3 1 1\n";
+
+// A big monster on a solid ledge at the foot of the board.
+std::string BigMonsterOnALedge(int monster) {
+  return "1 1 2 2 3 3 3 2 2 1 1\n"
+         " 1 2 2 3 3 3 3 2 2 1\n"
+         "2 2 3 3 4 4 4 3 3 2 2\n"
+         " 2 3 4 4 " +
+         std::to_string(monster) +
+         " 4 4 4 3 2\n"
+         "1 1 2 2 103 103 2 2 1 1 1\n";
+}
+
+TEST_F(BotTest, WinsTheOtherKindsOfLevelAndBothSubBoards) {
+  const std::pair<const char*, TestLevel> levels[] = {
+      {"rescue", {.type = GameType::kRescue, .shots = 20, .target = 2, .grid = kFriends}},
+      {"rotating monster",
+       {.type = GameType::kRotatingMonster, .shots = 15, .target = 1, .grid = RoundBoard(53)}},
+      {"monster drop", {.type = GameType::kMonsterDrop, .shots = 20, .target = 2, .grid = kMonstersOnLedges}},
+      {"energy core", {.type = GameType::kEnergyCore, .shots = 15, .target = 1, .grid = RoundBoard(50)}},
+      {"tiger drop",
+       {.type = GameType::kTigerDrop, .shots = 12, .target = 1, .grid = BigMonsterOnALedge(59)}},
+      {"dragon drop",
+       {.type = GameType::kDragonDrop, .shots = 12, .target = 1, .grid = BigMonsterOnALedge(60)}},
+      {"rotating wheels",
+       {.type = GameType::kTopClearing,
+        .shots = 20,
+        .target = 11,
+        .grid = "1 1 2 2 3 3 4 4 1 1 2\n 1 2 2 3 3 4 4 1 1 2\n\n\n\n\n\n\n- - - - - 80\n",
+        .variant = BoardVariant::kRotating,
+        .sub_grid = "\n\n- - - 1 2 3 4 - - - -\n - - 2 3 4 1 2 - - -\n- - 1 3 4 15 1 2 3 - -\n"
+                    " - - 1 2 3 4 3 - - -\n- - - 4 1 2 3 - - - -\n"}},
+      {"hanging box",
+       {.type = GameType::kRescue,
+        .shots = 20,
+        .target = 1,
+        .grid = "1 1 2 82 3 3 4 84 1 1 2\n 1 2 2 3 - 4 4 1 1 2\n- - - - - 80 - - - - -\n",
+        .variant = BoardVariant::kHangingBox,
+        .sub_grid = "- - - 1 2 3 4 1 - - -\n - - 2 3 51 1 2 - - -\n- - - 3 4 2 1 2 - - -\n"}},
+  };
+  // Small boards: a random player wins one now and then, so the bad aim has to lose most of the seeds.
+  constexpr std::uint64_t kSeeds[] = {11, 12, 13};
+  for (const auto& [name, level] : levels) {
+    SCOPED_TRACE(name);
+    int bad_wins = 0;
+    for (const std::uint64_t seed : kSeeds) {
+      SCOPED_TRACE(seed);
+      Launch({.seed = seed});
+      const RunResult won = Play(level, BotStyle::Human());
+      EXPECT_TRUE(won.won);
+      EXPECT_FALSE(won.stuck);
+      EXPECT_EQ(won.mode, level.type);
+      EXPECT_EQ(won.variant, level.variant);
+
+      Launch({.seed = seed});
+      const RunResult lost = Play(level, {.bad_aim = true});
+      EXPECT_FALSE(lost.stuck);
+      bad_wins += lost.won;
+    }
+    EXPECT_LE(bad_wins, 1) << "of " << std::size(kSeeds);
+  }
+}
+
 TEST_F(BotTest, ForeseesWhereAShotLandsOffTheWalls) {
   Start({.grid = "1 1 1 1 1 1 1 1 1 1 1\n"
                  " 2 2 - - - - - - 3 3\n"
