@@ -166,6 +166,7 @@ TEST_F(LevelMapTest, TheNextPlayPanelWaitsForTheRatePromptOrAHeart) {
   OpenMap(kChapters[0]);
   game().Advance(0.7f);
   EXPECT_FALSE(PlayPanel()) << "no hearts";
+  EXPECT_TRUE(GameDriver::FindShown("PanelNoLives"));
   EXPECT_FALSE(Commondata.UI_panel_show);
   EXPECT_EQ(Commondata.level_number, 14);
 }
@@ -222,6 +223,7 @@ TEST_F(LevelMapTest, PressingAButtonOpensItsPlayPanelOnlyWhenItCanBePlayed) {
   data().setHeartNumber(0);
   game().Tap(*Button(2));
   EXPECT_FALSE(PlayPanel()) << "no hearts, no play";
+  EXPECT_TRUE(GameDriver::FindShown("PanelNoLives"));
   EXPECT_EQ(Commondata.level_number, 1);
 }
 

@@ -355,12 +355,14 @@ double WinRateWanted(int level) {
   return std::clamp(base + 0.1 - 0.02 * place, 0.25, 0.95);
 }
 
-LevelPlan LayOutLevel(int level, std::uint64_t seed, const std::map<int, LevelFile>& road, int extra_colors) {
+LevelPlan LayOutLevel(int level, std::uint64_t seed, const std::map<int, LevelFile>& road, int extra_colors,
+                      std::optional<GameType> fixed_type) {
   Random random(seed * 1000003u + static_cast<std::uint64_t>(level));
   const int chapter = ChapterOf(level).number;
   LevelPlan plan;
   LevelSettings& settings = plan.file.settings;
   settings.type = PickType(level, random, road);
+  if (fixed_type) settings.type = *fixed_type;
   const GameType type = settings.type;
   const int colors = std::min(maxNormalColorType, ColorsOf(chapter, level, random) + extra_colors);
 

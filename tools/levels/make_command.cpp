@@ -73,9 +73,17 @@ void MakeLevels(const MakeCommand& command, std::ostream& out) {
   std::map<int, double> wanted;
   std::map<int, int> extra_colors;
   std::map<int, int> first_attempt;
+  // A level keeps the game type that it was first given when it is laid out again: a type whose boards are
+  // often re-laid (too easy on their least budget, or starless) would otherwise give way, one pass after
+  // another, to the types that tuning leaves alone.
+  std::map<int, GameType> types;
   const auto lay_out = [&](int level) {
+    const auto type = types.find(level);
+    const std::optional<GameType> kept =
+        type == types.end() ? std::nullopt : std::optional<GameType>(type->second);
     for (int attempt = first_attempt[level] + 1; attempt <= first_attempt[level] + kLayoutTries; ++attempt) {
-      LevelPlan plan = LayOutLevel(level, static_cast<std::uint64_t>(attempt), road, extra_colors[level]);
+      LevelPlan plan =
+          LayOutLevel(level, static_cast<std::uint64_t>(attempt), road, extra_colors[level], kept);
       if (!CheckLevel(level, plan.file).empty()) continue;
       if (!CheckRoad({{level, plan.file}}).empty() || boards.contains(BoardSignature(plan.file))) continue;
       if (made.contains(level)) boards.erase(BoardSignature(made[level]));
@@ -83,6 +91,7 @@ void MakeLevels(const MakeCommand& command, std::ostream& out) {
       road[level] = made[level] = plan.file;
       ideas[level] = plan.idea;
       first_attempt[level] = attempt;
+      types[level] = plan.file.settings.type;
       wanted[level] = WinRateWanted(level);
       WriteLevelFile(command.folder, level, plan.file);
       return true;

@@ -91,9 +91,10 @@ void BuildMapPlayPanel(const LevelMapWorld& world) {
   Dogpath& avatar = world.avatar;
   avatar.planbg = dim;
   avatar.planplay = effect;
-  if (SceneObject* no_hearts = FindBelow(root, "PanelNoHeart"))
+  // The no-hearts and completion panels stand in dims of their own, which are what is shown.
+  if (SceneObject* no_hearts = FindBelow(root, "NoLivesShade"))
     buttons.noEnoughHeart = avatar.noEnoughHeart = no_hearts;
-  if (SceneObject* complete = FindBelow(root, "PanelComplete")) avatar.planComplete = complete;
+  if (SceneObject* complete = FindBelow(root, "planComplete")) avatar.planComplete = complete;
 }
 
 void RegisterPlayPanelPictures(Resources& resources) {

@@ -7,7 +7,7 @@ namespace orbly {
 class Resources;
 
 /// The play panel of a chapter map, above the map screen, joined to the map's buttons and avatar. The
-/// no-hearts ("PanelNoHeart") and completion ("PanelComplete") panels of the map screen are joined too when
+/// no-hearts ("PanelNoLives") and completion ("planComplete") panels of the map screen are joined too when
 /// the scene has them.
 void BuildMapPlayPanel(const LevelMapWorld& world);
 

@@ -79,12 +79,16 @@ void AddMessage(const Panel& panel, std::string_view picture, const char* text) 
 }
 
 SceneObject& BuildNoLivesPanel(SceneObject& root, Menu& menu) {
-  const Panel panel = AddPanel(root, "PanelNoLives", "No hearts", kNoticeSize, Hue::kPurple);
+  // A level button opens it over the map with nothing else open, so it brings its own dim background, which
+  // also keeps the map's buttons from being pressed through it.
+  SceneObject& dim = AddDim(root, "NoLivesShade");
+  const Panel panel = AddPanel(dim, "PanelNoLives", "No hearts", kNoticeSize, Hue::kPurple);
+  panel.object.SetActive(true);
   AddMessage(panel, "ui/heart_broken", "A new heart comes every ten minutes.");
   AddButton(panel, "ButtonHearts", {.text = "More hearts", .icon = "ui/heart", .width = 260},
             {0, kNoticeButtonY}, Call(menu, &Menu::ShowGetLivesPanel));
   AddCloseButton(panel, Call(menu, &Menu::CloseNoLivesPanel));
-  return panel;
+  return dim;
 }
 
 SceneObject& BuildGetLivesPanel(SceneObject& root, Menu& menu) {
