@@ -9,6 +9,7 @@
 #include "platform/os/os.h"
 #include "platform/render/camera.h"
 #include "platform/render/display.h"
+#include "platform/render/sprite.h"
 #include "platform/scene/resources.h"
 #include "platform/scene/time.h"
 #include "platform/scene/world.h"
@@ -88,6 +89,7 @@ Engine::Engine(const Machine& machine) : core_(std::make_unique<Core>(machine)) 
   if (current_engine) Fatal("Only one engine can run at a time");
   current_engine = this;
   Time::state_ = {};
+  Sprite::ChooseSet(machine.display.PixelsPerUnit());
 }
 
 Engine::~Engine() {

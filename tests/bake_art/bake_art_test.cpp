@@ -30,17 +30,27 @@ class BakeArtTest : public testing::Test {
   }
 
   /// What the baker complains of; nothing when it succeeds.
-  std::string Bake() {
-    ChildProcess baker({BAKE_ART, folder / "toys", folder.path()});
+  std::string Bake(bool dense = false) {
+    std::vector<std::string> words = {BAKE_ART, folder / "toys", folder.path()};
+    if (dense) words.push_back("--dense");
+    ChildProcess baker(words);
     return baker.Wait() == 0 ? "" : "failed: " + baker.Output();
   }
 
-  std::map<std::string, Entry> Index() const {
+  /// The sprites of an index, and in `header` its lines that describe the set.
+  std::map<std::string, Entry> Index(const std::string& set = "toys", std::string* header = nullptr) const {
     std::map<std::string, Entry> index;
-    std::istringstream lines(ReadFile(folder / "art/toys.sprites").value_or(""));
-    std::string id;
-    for (Entry entry; lines >> id >> entry.page >> entry.x >> entry.y >> std::ws;) {
-      std::getline(lines, entry.measures);
+    std::istringstream lines(ReadFile(folder / ("art/" + set + ".sprites")).value_or(""));
+    for (std::string line; std::getline(lines, line);) {
+      if (line.starts_with('#')) {
+        if (header) *header += line + '\n';
+        continue;
+      }
+      std::istringstream words(line);
+      std::string id;
+      Entry entry;
+      words >> id >> entry.page >> entry.x >> entry.y >> std::ws;
+      std::getline(words, entry.measures);
       index[id] = entry;
     }
     return index;
@@ -72,6 +82,28 @@ TEST_F(BakeArtTest, CutsSpritesAtTwiceTheirSizeWithPivotsSlicesAndOwnBorders) {
   const Image sky = ReadPage(folder / ("art/" + index["sky"].page));
   EXPECT_EQ(sky.width, 60);
   EXPECT_TRUE(sky.IsOpaque());
+}
+
+TEST_F(BakeArtTest, BakesADenseSetAtThreeTimesTheSizeThatTheNormalIndexNames) {
+  WriteSheet("sheet.svg", R"(
+      <svg id='tile' x='0' y='0' width='10' height='7' viewBox='-2 -3 10 7' data-slice='1 2 3 4'>
+        <rect x='-2' y='-3' width='10' height='7' fill='#f00'/></svg>)");
+  ASSERT_EQ(Bake(/*dense=*/true), "");
+  std::string normal_header, dense_header;
+  EXPECT_EQ(Index("toys", &normal_header)["tile"].measures, "20 14 2 3 1 2 3 4");
+  const Entry dense = Index("toys@3x", &dense_header)["tile"];
+  EXPECT_EQ(dense.measures, "30 21 2 3 1 2 3 4") << "three times the pixels, the same design units";
+  EXPECT_THAT(dense.page, testing::StartsWith("toys@3x/"));
+  EXPECT_EQ(PixelOf(dense, 29, 20), (Pixel{255, 0, 0, 255}));
+  EXPECT_EQ(normal_header, "# scale 2\n# dense toys@3x.sprites\n");
+  EXPECT_EQ(dense_header, "# scale 3\n");
+
+  ASSERT_EQ(Bake(), "");
+  normal_header.clear();
+  EXPECT_EQ(Index("toys", &normal_header).size(), 1u);
+  EXPECT_EQ(normal_header, "# scale 2\n");
+  EXPECT_FALSE(std::filesystem::exists(folder / "art/toys@3x.sprites")) << "no stale dense set";
+  EXPECT_FALSE(std::filesystem::exists(folder / "art/toys@3x"));
 }
 
 TEST_F(BakeArtTest, SpillsOntoMorePages) {

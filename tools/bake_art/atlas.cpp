@@ -41,11 +41,12 @@ bool NeedsOwnPage(const CutSprite& sprite) {
   return sprite.alone || CellsFor(std::max(sprite.image.width, sprite.image.height)) * kCell > kPageSide;
 }
 
-std::vector<CutSprite> CutSheets(const fs::path& folder, const fs::path& scratch) {
+std::vector<CutSprite> CutSheets(const fs::path& folder, const fs::path& scratch, int scale) {
   std::map<fs::path, std::future<std::vector<CutSprite>>> sheets;
   for (const fs::path& file : fs::directory_iterator(folder)) {
     if (file.extension() != ".svg") continue;
-    sheets[file] = std::async(std::launch::async, CutSheet, file, scratch / (file.stem().string() + ".png"));
+    sheets[file] =
+        std::async(std::launch::async, CutSheet, file, scratch / (file.stem().string() + ".png"), scale);
   }
   std::vector<CutSprite> sprites;
   std::map<std::string, std::string> sheet_of;
@@ -125,26 +126,45 @@ void WriteIndexLine(std::ostream& index, const Placement& placement, const std::
   index << '\n';
 }
 
-}  // namespace
-
-void BakeAtlas(const fs::path& folder, const fs::path& out) {
-  const std::string atlas = fs::canonical(folder).filename();
-  const fs::path art = out / "art";
-  const fs::path index_path = art / (atlas + ".sprites");
-  // The index goes first and comes back last, so that a bake that fails is never taken for a finished one.
-  fs::remove(index_path);
-  fs::remove_all(art / atlas);
-  fs::create_directories(art / atlas);
-
-  const std::vector<CutSprite> sprites = CutSheets(folder, art / atlas);
+/// Bakes the pages of one set into `<art>/<set>/` and returns the lines of its index.
+std::string BakeSet(const fs::path& folder, const fs::path& art, const std::string& set, int scale) {
+  fs::create_directories(art / set);
+  const std::vector<CutSprite> sprites = CutSheets(folder, art / set, scale);
   std::ostringstream lines;
+  lines << "# scale " << scale << '\n';
   for (const Page& page : Pack(sprites)) {
-    const std::string page_file = atlas + "/" + page.name + ".page";
+    const std::string page_file = set + "/" + page.name + ".page";
     WritePage(page.image, art / page_file);
     for (const Placement& placement : page.placements) WriteIndexLine(lines, placement, page_file);
   }
-  std::ofstream index(index_path);
-  if (!(index << lines.str()).flush()) throw std::runtime_error("cannot write " + index_path.string());
+  return std::move(lines).str();
+}
+
+void WriteIndex(const fs::path& path, const std::string& lines) {
+  std::ofstream index(path);
+  if (!(index << lines).flush()) throw std::runtime_error("cannot write " + path.string());
+}
+
+}  // namespace
+
+void BakeAtlas(const fs::path& folder, const fs::path& out, bool dense) {
+  const std::string atlas = fs::canonical(folder).filename();
+  const std::string dense_set = atlas + "@" + std::to_string(kDenseBakeScale) + "x";
+  const fs::path art = out / "art";
+  // The indexes go first and come back last, the normal one after the dense set that it names, so that a
+  // bake that fails is never taken for a finished one.
+  for (const std::string& set : {atlas, dense_set}) {
+    fs::remove(art / (set + ".sprites"));
+    fs::remove_all(art / set);
+  }
+  std::future<std::string> dense_lines;
+  if (dense) dense_lines = std::async(std::launch::async, BakeSet, folder, art, dense_set, kDenseBakeScale);
+  std::string lines = BakeSet(folder, art, atlas, kBakeScale);
+  if (dense) {
+    WriteIndex(art / (dense_set + ".sprites"), dense_lines.get());
+    lines += "# dense " + dense_set + ".sprites\n";
+  }
+  WriteIndex(art / (atlas + ".sprites"), lines);
 }
 
 }  // namespace orbly

@@ -81,8 +81,8 @@ CutSprite Describe(pugi::xml_node node, const Frame& frame) {
   return sprite;
 }
 
-Image Rasterise(const std::filesystem::path& sheet, const std::filesystem::path& png) {
-  std::vector<std::string> words = {"rsvg-convert", "--zoom",     std::to_string(kBakeScale),
+Image Rasterise(const std::filesystem::path& sheet, const std::filesystem::path& png, int scale) {
+  std::vector<std::string> words = {"rsvg-convert", "--zoom",     std::to_string(scale),
                                     "--output",     png.string(), std::filesystem::absolute(sheet).string()};
   std::vector<char*> arguments;
   for (std::string& word : words) arguments.push_back(word.data());
@@ -106,7 +106,8 @@ pugi::xml_document Parse(const std::filesystem::path& sheet) {
   return document;
 }
 
-std::vector<CutSprite> Cut(const std::filesystem::path& sheet, const std::filesystem::path& scratch_png) {
+std::vector<CutSprite> Cut(const std::filesystem::path& sheet, const std::filesystem::path& scratch_png,
+                           int scale) {
   const pugi::xml_document document = Parse(sheet);
   const Frame whole = ReadFrame(document.document_element());
   std::vector<CutSprite> sprites;
@@ -121,24 +122,24 @@ std::vector<CutSprite> Cut(const std::filesystem::path& sheet, const std::filesy
     sprites.push_back(Describe(node, frame));
   }
 
-  const Image picture = Rasterise(sheet, scratch_png);
-  if (picture.width < whole.width * kBakeScale || picture.height < whole.height * kBakeScale) {
+  const Image picture = Rasterise(sheet, scratch_png, scale);
+  if (picture.width < whole.width * scale || picture.height < whole.height * scale) {
     throw std::runtime_error("rsvg-convert drew it at the wrong size");
   }
   for (std::size_t i = 0; i < sprites.size(); ++i) {
     const auto [x, y, width, height] = frames[i];
     sprites[i].sheet = sheet.string();
-    sprites[i].image = picture.Crop(x * kBakeScale, y * kBakeScale, width * kBakeScale, height * kBakeScale);
+    sprites[i].image = picture.Crop(x * scale, y * scale, width * scale, height * scale);
   }
   return sprites;
 }
 
 }  // namespace
 
-std::vector<CutSprite> CutSheet(const std::filesystem::path& sheet,
-                                const std::filesystem::path& scratch_png) {
+std::vector<CutSprite> CutSheet(const std::filesystem::path& sheet, const std::filesystem::path& scratch_png,
+                                int scale) {
   try {
-    return Cut(sheet, scratch_png);
+    return Cut(sheet, scratch_png, scale);
   } catch (const std::runtime_error& error) {
     throw std::runtime_error(sheet.string() + ": " + error.what());
   }

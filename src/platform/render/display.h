@@ -2,6 +2,8 @@
 
 #include "platform/base/math.h"
 
+#include <algorithm>
+
 namespace orbly {
 
 class SceneObject;
@@ -14,6 +16,8 @@ class Display {
 
   /// In pixels. Screen points count from the lower left corner.
   virtual Vec2 Size() const = 0;
+  /// How many pixels a design unit takes when the design area is fitted into the screen.
+  float PixelsPerUnit() const { return std::min(Size().x / kDesignWidth, Size().y / kDesignHeight); }
   /// The part of the screen that no notch or system bar covers.
   virtual Rect SafeArea() const { return {Vec2(0), Size()}; }
 

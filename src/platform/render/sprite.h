@@ -12,8 +12,11 @@ struct Image;
 
 /// A picture in a baked atlas.
 struct SpriteInfo {
-  /// Baked pixels to a design unit.
+  /// Baked pixels to a design unit of the normal set, and of a picture that is in no atlas.
   static constexpr float kPixelsPerUnit = 2;
+  /// From this many display pixels a design unit on, the atlases that have a dense set are read from it:
+  /// from 1080 pixels across a phone, where the normal set would be drawn larger than it was baked.
+  static constexpr float kDenseFrom = 2.25f;
 
   std::string name;
   std::string page;  ///< The path of the image that holds it.
@@ -31,6 +34,9 @@ class Sprite {
   explicit Sprite(std::string_view name);
 
   static bool Exists(std::string_view name);
+  /// Picks the set of pages that suits a display of this many pixels a design unit, for the sprites named
+  /// from now on. Sprites measure the same in design units in every set.
+  static void ChooseSet(float display_pixels_per_unit);
   /// A picture that is no asset, such as a downloaded one, with its pivot at the centre.
   static Sprite FromImage(Image image);
 
