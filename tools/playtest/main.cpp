@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "playtest/levels_command.h"
+#include "playtest/monkey_command.h"
 #include "playtest/tour.h"
 
 namespace orbly {
@@ -70,7 +71,17 @@ int Main(int argc, char** argv) {
   tour_app.add_option("folder", tour_folder, "Where the pictures go")->required();
   tour_app.add_option("--size", size_text, "The screen, in pixels")->type_name("WxH");
 
+  MonkeyCommand monkey;
+  CLI::App& monkey_app = *app.add_subcommand(
+      "monkey", "Play the whole game at random from saved progress and check that it holds up");
+  monkey_app.add_option("--seed", monkey.seed, "The seed of the first run; the others follow it");
+  monkey_app.add_option("--minutes", monkey.minutes, "The game time of each run")->check(CLI::PositiveNumber);
+  monkey_app.add_option("--runs", monkey.runs, "Runs, from the seed on")->check(CLI::PositiveNumber);
+  monkey_app.add_option("--jobs", monkey.jobs, "Runs at once (default: one a core)")
+      ->check(CLI::PositiveNumber);
+
   CLI11_PARSE(app, argc, argv);
+  if (monkey_app) return RunMonkey(monkey, std::cout) ? 0 : 1;
   if (tour_app) {
     Vec2 size;
     if (!ParseSize(size_text, size)) {
