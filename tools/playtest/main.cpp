@@ -3,6 +3,7 @@
 #include <charconv>
 #include <iostream>
 
+#include "playtest/bench.h"
 #include "playtest/levels_command.h"
 #include "playtest/monkey_command.h"
 #include "playtest/tour.h"
@@ -80,7 +81,17 @@ int Main(int argc, char** argv) {
   monkey_app.add_option("--jobs", monkey.jobs, "Runs at once (default: one a core)")
       ->check(CLI::PositiveNumber);
 
+  std::vector<std::string> scenarios = BenchScenarios();
+  CLI::App& bench_app =
+      *app.add_subcommand("bench", "Measure the game's speed and memory, and print one JSON line a scenario");
+  bench_app.add_option("--scenario", scenarios, "Only these scenarios")
+      ->check(CLI::IsMember(BenchScenarios()));
+
   CLI11_PARSE(app, argc, argv);
+  if (bench_app) {
+    RunBench(scenarios, std::cout);
+    return 0;
+  }
   if (monkey_app) return RunMonkey(monkey, std::cout) ? 0 : 1;
   if (tour_app) {
     Vec2 size;
