@@ -312,6 +312,7 @@ MonkeyResult Unleash(GameDriver& game, const MonkeyLeash& leash, MonkeyTrace* tr
     }
   }
   result.steps = result.step;
+  result.end_level = held.highest_level;
   if (result.fault.empty()) {
     result.step = 0;
     result.action.clear();

@@ -21,6 +21,7 @@ struct MonkeyResult {
   double game_seconds = 0;
   std::string ads_mode;  ///< Of both networks, as "google/video".
   int start_level = 0;   ///< The highest level won in the progress that it started from.
+  int end_level = 0;     ///< And at the end.
   /// The game time spent in each scene, counted whole for a step in which it was left.
   std::map<std::string, double> scene_seconds;
   int restarts = 0;  ///< Of the application, after it quit.

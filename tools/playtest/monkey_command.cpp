@@ -21,15 +21,11 @@ double Tenths(double seconds) {
 }
 
 Json ToJson(const MonkeyResult& result) {
-  return {{"steps", result.steps},
-          {"game_seconds", result.game_seconds},
-          {"ads_mode", result.ads_mode},
-          {"start_level", result.start_level},
-          {"scene_seconds", result.scene_seconds},
-          {"restarts", result.restarts},
-          {"fault", result.fault},
-          {"step", result.step},
-          {"action", result.action}};
+  return {{"steps", result.steps},         {"game_seconds", result.game_seconds},
+          {"ads_mode", result.ads_mode},   {"start_level", result.start_level},
+          {"end_level", result.end_level}, {"scene_seconds", result.scene_seconds},
+          {"restarts", result.restarts},   {"fault", result.fault},
+          {"step", result.step},           {"action", result.action}};
 }
 
 MonkeyResult FromJson(const Json& json) {
@@ -37,6 +33,7 @@ MonkeyResult FromJson(const Json& json) {
           .game_seconds = json.at("game_seconds"),
           .ads_mode = json.at("ads_mode"),
           .start_level = json.at("start_level"),
+          .end_level = json.at("end_level"),
           .scene_seconds = json.at("scene_seconds"),
           .restarts = json.at("restarts"),
           .fault = json.at("fault"),
