@@ -46,9 +46,6 @@ bool IsGoalPiece(BubbleKind kind) {
 bool IsGoalPieceOrSnow(BubbleKind kind) {
   return IsGoalPiece(kind) || kind == Snow;
 }
-bool Nothing(BubbleKind /*kind*/) {
-  return false;
-}
 
 Eruption EruptionOf(BubbleKind kind) {
   switch (kind) {
@@ -58,10 +55,11 @@ Eruption EruptionOf(BubbleKind kind) {
       return {{kRightJet}, IsGoalPieceOrSnow, true};
     case EruptionCenter:
       return {{kRightJet, kLeftJet}, IsGoalPiece, true};
+    // A goal piece turned to snow could never be rescued or collected, and its level never won.
     case EruptionLeftOblique:
-      return {{kUpLeftJet}, Nothing, false};
+      return {{kUpLeftJet}, IsGoalPiece, false};
     default:
-      return {{kUpRightJet}, Nothing, false};
+      return {{kUpRightJet}, IsGoalPiece, false};
   }
 }
 

@@ -21,7 +21,9 @@ struct Pop {
 
 Pop PopOf(BubbleKind kind) {
   using enum BubbleKind;
-  if (IsColor(kind) || kind == InertStone || kind == InertWood || kind == SmallFriend)
+  // Whatever is drawn as a bubble bursts as one.
+  if (IsColor(kind) || kind == InertStone || kind == InertWood || kind == SmallFriend || kind == Splash ||
+      IsBetween(kind, EruptionLeft, Lightning) || IsCloudCovered(kind) || IsHinge(kind))
     return {G::effect_boom2};
   if (IsCovered(kind)) return {G::effect_Cover, "boom_covering"};
   constexpr std::pair<BubbleKind, Pop> kPops[] = {

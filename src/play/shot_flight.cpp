@@ -1,5 +1,6 @@
 #include "play/shot_flight.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <utility>
@@ -29,6 +30,21 @@ constexpr int kLongestBackOff = 64;
 
 bool IsRound() {
   return IsRoundBoard(Commondata.current_game_type);
+}
+
+/// Where on its way from `from` to `to` the shot first came within reach of the bubble at `center`.
+Vec2 TouchPoint(Vec2 from, Vec2 to, Vec2 center) {
+  const float reach = 2 * G::radius * collisionEpsilon;
+  const Vec2 way = to - from;
+  const Vec2 start = from - center;
+  const float a = glm::dot(way, way);
+  const float b = 2 * glm::dot(start, way);
+  const float c = glm::dot(start, start) - reach * reach;
+  const float discriminant = b * b - 4 * a * c;
+  // Already touching at the start: the bubble came to the shot, on a board that turns or swings.
+  if (a == 0 || c <= 0 || discriminant < 0) return to;
+  const float share = (-b - std::sqrt(discriminant)) / (2 * a);
+  return from + std::clamp(share, 0.f, 1.f) * way;
 }
 
 }  // namespace
@@ -175,7 +191,12 @@ std::optional<Index> ShotFlight::CellFor(Vec2 point, const ShotContact& contact)
 
 void ShotFlight::Land(Vec2 from, Vec2 hit, ShotContact contact) {
   const auto occupant = [&](Index cell) { return contact.sub_board ? nullptr : level_.grid().Get(cell); };
-  std::optional<Index> cell = CellFor(hit, contact);
+  // A board that turns or swings takes the free cell beside the bubble that was hit that lies nearest to
+  // where the shot touched it, not to where it has sunk in by the end of the step: so a shot from below does
+  // not slip up beside that bubble.
+  const bool beside_the_hit = contact.collider_ball && (contact.sub_board || IsRound());
+  std::optional<Index> cell =
+      CellFor(beside_the_hit ? TouchPoint(from, hit, Vec2(contact.collider_ball->position())) : hit, contact);
   if (!cell || occupant(*cell)) {
     for (int i = 0; i < kLongestBackOff && glm::distance(hit, from) > kBackOffStep / 2; ++i) {
       const ShotContact touching = IsCollidingOthers(level_, Vec3(hit, 0), shot_->type);

@@ -1,5 +1,6 @@
 // The rules of a board, shown as small boards before and after a shot, on every board that has the kind.
 
+#include "platform/render/sprite_renderer.h"
 #include "play/main_board.h"
 #include "support/board_text.h"
 #include "support/play_test.h"
@@ -17,7 +18,8 @@ enum class On { kMain, kWheel, kBox };
 
 struct Shot {
   BubbleKind kind;
-  Index at;  ///< The empty cell where it lands.
+  Index at;                ///< The empty cell where it lands.
+  BubbleKind next = None;  ///< What waits behind it; `None` leaves the queue's choice.
 };
 
 /// Row 0 holds the board. On the sub-boards it hangs from their holding cell through the rest of row 0, so
@@ -102,6 +104,12 @@ TEST_P(BoardTableTest, TheShotLeavesTheBoardAsDrawn) {
             Redrawn(GetParam().board == On::kWheel ? OnWheel(table.before) : table.before));
   for (const Shot& shot : table.shots) {
     LoadColor(shot.kind);
+    if (shot.next != None) {
+      Bubble* next = level().next();
+      ASSERT_NE(next, nullptr);
+      next->type = shot.next;
+      next->render()->sprite = level().getBubbleSprite(shot.next);
+    }
     ShootAt(played->CellPosition(Cell(shot.at)));
     ASSERT_NE(played, nullptr) << "a board that falls takes no more shots";
   }
@@ -113,6 +121,10 @@ TEST_P(BoardTableTest, TheShotLeavesTheBoardAsDrawn) {
 const std::string kEveryAddBallActed = kHoldingRow +
                                        "  -  -  -  2 36 36  2  -  -  -\n"
                                        "-  -  -  -  2  2  2  -  -  -  -\n";
+
+const std::string kLightningIgnored = kHoldingRow +
+                                      "   1  -  -  - 46 31  -  -  -  1\n"
+                                      "-  -  -  -  -  1  -  -  -  -  -\n";
 
 // Every shot comes straight up the middle, and lands in column 5 of an even row.
 const Table kTables[] = {
@@ -176,6 +188,26 @@ const Table kTables[] = {
      .shots = {{Color1, {2, 5}}},
      .after = "31 31 31 31  -  - 31 31 31 31 31\n",
      .after_on = {{On::kWheel, " -  -  -  -  -  - 31 31 31 31 31\n"}, {On::kBox, kFallen}}},
+    {.rule =
+         "a splash beside the shot paints what is near it in the next shot's colour; a wheel has no splash",
+     .before = kHoldingRow + "  -  -  -  1 30  1  -  -  -  -\n",
+     .shots = {{Color2, {2, 5}, Color3}},
+     .after = kHoldingRow + "  -  -  -  3  3  3  -  -  -  -\n"
+                            "-  -  -  -  -  3  -  -  -  -  -\n",
+     .after_on = {{On::kWheel, kHoldingRow + "  -  -  -  1 30  1  -  -  -  -\n"
+                                             "-  -  -  -  -  2  -  -  -  -  -\n"}}},
+    {.rule = "a blasted bounce pad takes its partner cell along on the main board only",
+     .before = kHoldingRow + "  -  - 70  - 31  -  -  -  -  -\n"
+                             "-  -  - 69 34  -  -  -  -  -  -\n",
+     .shots = {{Color1, {2, 5}}},
+     .after = kHoldingRow,
+     .after_on = {{On::kWheel, kHoldingRow + "  -  - 70  -  -  -  -  -  -  -\n"},
+                  {On::kBox, kHoldingRow + "  -  - 70  -  -  -  -  -  -  -\n"}}},
+    {.rule = "lightning beside the shot strikes the shot's colour on the main board; sub-boards have none",
+     .before = kHoldingRow + "   1  -  -  - 46 31  -  -  -  1\n",
+     .shots = {{Color1, {2, 5}}},
+     .after = kHoldingRow + "   -  -  -  -  - 31  -  -  -  -\n",
+     .after_on = {{On::kWheel, kLightningIgnored}, {On::kBox, kLightningIgnored}}},
     {.rule = "a line reward clears the row where it lands",
      .before = kHoldingRow + "  31 -  -  -  1  2  -  -  - 31\n"
                              "3  3  -  -  -  -  -  -  -  4  4\n",
@@ -192,6 +224,16 @@ const Table kTables[] = {
      .shots = {{Color1, {2, 5}}},
      .after = kHoldingRow + "  -  - 38 38 38 38  -  -  -  -\n"
                             "-  -  -  -  -  1  -  -  -  -  -\n"},
+    {.rule = "an up-right cold eruption freezes its way up, and leaves a goal piece as it is",
+     .before = kHoldingRow + "  -  -  -  - 31  -  -  -  -  -\n"
+                             "-  -  -  -  - 53  -  -  -  -  -\n"
+                             "  -  -  -  - 45  -  -  -  -  -\n",
+     .shots = {{Color1, {4, 5}}},
+     .after = "31 31 31 31 31 31 38 31 31 31 31\n"
+              "  -  -  -  - 31 38  -  -  -  -\n"
+              "-  -  -  -  - 53  -  -  -  -  -\n"
+              "  -  -  -  - 38  -  -  -  -  -\n"
+              "-  -  -  -  -  1  -  -  -  -  -\n"},
     {.rule = "a middle friend leaves whole when one of its cells is blasted; a wheel keeps the rest",
      .before = kHoldingRow + "  -  -  - 58 58 31  -  -  -  -\n"
                              "-  -  -  - 55  - 35  -  -  -  -\n",

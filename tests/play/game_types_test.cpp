@@ -1,5 +1,6 @@
 // Each game type of the special boards, won by one shot straight up and lost by a shot that misses.
 
+#include "play/main_board.h"
 #include "support/play_test.h"
 
 #include <fmt/format.h>
@@ -74,6 +75,27 @@ TEST_F(GameTypeTest, AFreedMonsterThatFallsStraightOntoABubbleRollsOffItIntoTheC
     ShootAtCell({4, 4});
     EXPECT_TRUE(game().AdvanceUntil([] { return level().Target_current_number() == 1; }, 10));
   }
+}
+
+TEST_F(GameTypeTest, AFallingMonsterPassesALaserBeamThatPopsAnyOtherFallingBubble) {
+  // The beam runs below the monster and the bubble that hang on the two solid bubbles.
+  Start({.type = GameType::kMonsterDrop,
+         .target = 1,
+         .grid = "31 31 31 31 31 31 31 31 31 31 31\n"
+                 "  31 31 31 31 31 31 31 31 31 31\n"
+                 "31 31 31 31 31 31 31  - 54  - 31\n"
+                 "  31 31 31 31 31 31 31 101 101 31\n"
+                 "-  -  -  -  -  31 -  -  2  -  31\n"
+                 "  -  -  -  -  31 -  -  -  31 -\n"
+                 "-  -  -  -  -  91 -  -  -  92 -\n"});
+  MainBoard& board = level().board();
+  const Ref<Bubble> falling = board.At({4, 8});
+  ASSERT_NE(falling, nullptr);
+  board.RemoveBubbles({{3, 7}, {3, 8}}, RemoveType::OtherRemoval);
+  board.OnUnlink();
+  EXPECT_TRUE(game().AdvanceUntil([] { return level().Target_current_number() == 1; }, 10));
+  EXPECT_EQ(falling, nullptr) << "the beam has popped it";
+  EXPECT_NE(board.At({6, 5}), nullptr) << "the laser stands";
 }
 
 TEST_F(GameTypeTest, ARescueOnEitherSubBoardIsWonByDroppingItsFriendAndLostWithout) {

@@ -1,4 +1,5 @@
 #include "boards/move_rotate_control.h"
+#include "pieces/clouds.h"
 #include "play/main_board.h"
 #include "play/shooter_queue.h"
 #include "support/board_text.h"
@@ -94,38 +95,47 @@ TEST_F(SubBoardTest, EachHingeThatGoesReleasesItsChainAndTheBoxFallsWithTheLast)
 }
 
 TEST_F(SubBoardTest, TheBoxHangsStillBelowItsHingesAndSwingsUnderTheLastOneWithoutLeavingTheScreen) {
-  Start({.grid = "31 2 82 31 31 31 31 31 83 31 31\n"
-                 " 2  -  -  -  -  -  -  -  -  -\n"
-                 "-  -  -  -  -  80 -  -  -  -  -\n",
-         .variant = BoardVariant::kHangingBox,
-         .sub_grid = "- - - - 1 1 1 - - - -\n - - - 4 4 4 4 - - -\n"});
-  const Ref<SubBoard> box = Lowest();
-  ASSERT_NE(box, nullptr);
-  const MainBoard& main_board = level().board();
-  const Vec3 left_hinge = main_board.CellPosition({0, 2});
-  const Vec3 right_hinge = main_board.CellPosition({0, 8});
-  const auto root = [&] { return box->CellPosition({0, 5}); };
-  const int rows_between = level().board().sub_boards().AddLine() + 1;
-  EXPECT_NEAR(root().x, (left_hinge.x + right_hinge.x) / 2, 0.5f);
-  EXPECT_NEAR(root().y, left_hinge.y - static_cast<float>(rows_between) * kRowPitch, 0.5f);
-  const Vec3 resting = root();
-  game().Advance(2);
-  EXPECT_LT(glm::distance(root(), resting), 0.1f) << "a box on two chains keeps still";
+  const struct {
+    const char* box;
+    bool fits_below_a_hinge;  ///< Otherwise it is wide enough to come against the edge of the screen.
+  } boxes[] = {{"- - - - 1 1 1 - - - -\n - - - 4 4 4 4 - - -\n", true},
+               {"- 1 1 1 1 1 1 1 1 1 -\n - 4 4 4 4 4 4 4 4 -\n", false}};
+  for (const auto& [layout, fits_below_a_hinge] : boxes) {
+    SCOPED_TRACE(layout);
+    Launch({});
+    Start({.grid = "31 2 82 31 31 31 31 31 83 31 31\n"
+                   " 2  -  -  -  -  -  -  -  -  -\n"
+                   "-  -  -  -  -  80 -  -  -  -  -\n",
+           .variant = BoardVariant::kHangingBox,
+           .sub_grid = layout});
+    const Ref<SubBoard> box = Lowest();
+    ASSERT_NE(box, nullptr);
+    const MainBoard& main_board = level().board();
+    const Vec3 left_hinge = main_board.CellPosition({0, 2});
+    const Vec3 right_hinge = main_board.CellPosition({0, 8});
+    const auto root = [&] { return box->CellPosition({0, 5}); };
+    const int rows_between = level().board().sub_boards().AddLine() + 1;
+    EXPECT_NEAR(root().x, (left_hinge.x + right_hinge.x) / 2, 0.5f);
+    EXPECT_NEAR(root().y, left_hinge.y - static_cast<float>(rows_between) * kRowPitch, 0.5f);
+    const Vec3 resting = root();
+    game().Advance(2);
+    EXPECT_LT(glm::distance(root(), resting), 0.1f) << "a box on two chains keeps still";
 
-  LoadColor(Color2);
-  ShootAtCell({2, 0});
-  ASSERT_EQ(KindAt({0, 2}), None);
-  float widest = 0;
-  for (int frame = 0; frame < 450; ++frame) {
-    for (const Index cell : box->grid().OccupiedCells())
-      widest = std::max(widest, std::abs(box->CellPosition(cell).x));
-    game().Step();
+    level().board().RemoveBubbles({{0, 2}}, RemoveType::OtherRemoval);
+    float widest = 0;
+    for (int frame = 0; frame < 450; ++frame) {
+      for (const Index cell : box->grid().OccupiedCells())
+        widest = std::max(widest, std::abs(box->CellPosition(cell).x));
+      game().Step();
+    }
+    EXPECT_LE(widest, kDesignWidth / 2 - G::radius) << "the box swings within the screen";
+    if (fits_below_a_hinge) {
+      EXPECT_NEAR(root().x, right_hinge.x, 3) << "and comes to rest below the last chain";
+    }
+    const Vec3 settled = root();
+    game().Advance(1);
+    EXPECT_LT(glm::distance(root(), settled), 1.f);
   }
-  EXPECT_LE(widest, kDesignWidth / 2 - G::radius) << "the box swings within the screen";
-  EXPECT_NEAR(root().x, right_hinge.x, 3) << "and comes to rest below the chain that is left";
-  const Vec3 settled = root();
-  game().Advance(1);
-  EXPECT_LT(glm::distance(root(), settled), 1.f);
 }
 
 TEST_F(SubBoardTest, AWheelsRimGrowsToTakeInAShotThatLandsBeyondIt) {
@@ -149,27 +159,50 @@ TEST_F(SubBoardTest, AWheelsRimGrowsToTakeInAShotThatLandsBeyondIt) {
   EXPECT_TRUE(rim_holds_every_bubble());
 }
 
+TEST_F(SubBoardTest, ACloudOnAWheelWithoutAColourBubbleLeftHopsToTheMainBoard) {
+  Start({.grid = "31 31 31 31 31 31 31 31 31 31 31\n  -  -  -  -  2\n\n\n\n\n\n\n-  -  -  -  - 80\n",
+         .variant = BoardVariant::kRotating,
+         .sub_grid = "\n\n\n\n-  -  -  - 31 15 64\n"});
+  SubBoard& wheel = *Lowest();
+  CheckMoveCloud(wheel, {4, 6});
+  game().Advance(1.5f);
+  EXPECT_EQ(wheel.KindAt({4, 6}), Color4);
+  EXPECT_EQ(KindAt({1, 4}), KindOf(Code(Color2) + EditType));
+}
+
 TEST_F(SubBoardTest, BubblesMadeOnABoardThatTurnsStandOnTheirCellsAndTurnWithIt) {
   // Add-ball bubbles and cold eruptions make new bubbles wherever the shot lands.
-  const std::string round_board =
+  const std::string around_the_middle =
       "- - - - 1 2 3 - - - -\n"
       " - - - 36 41 36 42 - - -\n"
       "- - 3 1 2 36 4 1 2 - -\n"
       " - - 36 2 3 4 36 2 - -\n"
-      "- - 1 2 43 53 36 1 4 - -\n"
+      "- - 1 2 43 X 36 1 4 - -\n"
       " - - 36 3 4 1 36 3 - -\n"
       "- - 4 1 2 36 4 1 2 - -\n"
       " - - - 36 45 36 44 - - -\n"
       "- - - - 1 2 3 - - - -\n";
-  Start({.type = GameType::kRotatingMonster, .target = 1, .grid = round_board});
-  ExpectBubblesOnTheirCells(level().board());
-  const Vec2 aims[] = {{-150, 100}, {120, 60}, {-40, 300}, {200, 0}, {-220, -50}};
-  for (const Vec2 aim : aims) {
-    if (level().iswinorlose() || !level().queue().shooter()) break;
-    LoadColor(Color2);
-    ShootAt(aim);
-    game().Advance(3);
-    ExpectBubblesOnTheirCells(level().board());
+  const auto with_middle = [&](const char* code) { return WithCell(around_the_middle, kCenterCell, code); };
+  const TestLevel levels[] = {
+      {.type = GameType::kRotatingMonster, .target = 1, .grid = with_middle("53")},
+      {.grid = kWheelLevel, .variant = BoardVariant::kRotating, .sub_grid = with_middle("15")},
+  };
+  for (const TestLevel& turning : levels) {
+    SCOPED_TRACE(static_cast<int>(turning.variant));
+    Launch({});
+    Start(turning);
+    const Ref<Board> board =
+        turning.variant == BoardVariant::kRotating ? static_cast<Board*>(Lowest()) : &level().board();
+    ASSERT_NE(board, nullptr);
+    ExpectBubblesOnTheirCells(*board);
+    const Vec2 aims[] = {{-150, 100}, {120, 60}, {-40, 300}, {200, 0}, {-220, -50}};
+    for (const Vec2 aim : aims) {
+      if (level().iswinorlose() || !level().queue().shooter() || !board) break;
+      LoadColor(Color2);
+      ShootAt(aim);
+      game().Advance(3);
+      if (board) ExpectBubblesOnTheirCells(*board);
+    }
   }
 }
 

@@ -89,6 +89,52 @@ const Showcase kShowcases[] = {
      0},
 };
 
+// The two sub-boards, a few shots in, and every kind at its real size: a sheet of the bubbles that stand
+// alone, two of the pieces of several cells and one of the windmills.
+struct NamedBoard {
+  const char* name;
+  MemoryLevel board;
+};
+
+const NamedBoard kSubBoardShowcases[] = {
+    {"play-rotating",
+     {.type = kTopClearing,
+      .shots = 30,
+      .target = 11,
+      .grid = "1 1 2 2 3 3 4 4 1 1 2\n 1 2 2 3 3 4 4 1 1 2\n2 2 3 3 4 4 1 1 2 2 3\n\n\n\n\n\n- - - - - 80\n",
+      .variant = BoardVariant::kRotating,
+      .sub_grid = "\n\n- - - 1 2 3 4 - - - -\n - - 2 3 4 1 2 - - -\n- - 1 3 4 15 1 2 3 - -\n"
+                  " - - 1 2 3 4 3 - - -\n- - - 4 1 2 3 - - - -\n - - - - 1 - - - - -\n"}},
+    {"play-hanging",
+     {.type = kRescue,
+      .shots = 30,
+      .target = 2,
+      .grid = "1 1 2 82 3 3 4 84 1 1 2\n 1 2 2 3 - 4 4 1 1 2\n- - - - - 80 - - - - -\n",
+      .variant = BoardVariant::kHangingBox,
+      .sub_grid =
+          "- - - 1 2 3 4 1 - - -\n - - 2 3 51 1 2 - - -\n- - - 3 4 5 1 2 - - -\n - - 1 2 3 51 - - - -\n"}},
+};
+
+const NamedBoard kKindSheets[] = {
+    {"kinds",
+     {.grid = "1 2 3 4 5 6 7 8 21 30 31\n 32 33 34 35 36 37 38 39 40 41\n42 43 44 45 46 51 52 61 62 63 210\n"
+              " 22 23 24 25 26 27 28 64 65 66\n11 12 13 14 15 50 53 67 68 81 82\n 54 59 60 83 84 85 86 87 88 "
+              "-\n"}},
+    {"kinds-pieces",
+     {.grid = "- 58 58 - - 57 57 - 70 - 72\n - 55 - - 57 56 57 - 69 71\n- - - - - 57 57 - - - -\n"
+              " - 73 - - - - - - 76 -\n- 74 - - - - - - - 77 -\n - 75 - - 98 - - - 78 -\n"
+              "- - - - 97 99 - - - 210 -\n"}},
+    {"kinds-beams",
+     {.grid = "- - - 91 - - - 92 - - -\n - - - 94 - - 96 - - -\n- - - - - - - - - - -\n"
+              " - - - 47 - - - - - -\n- - - - - - - 206 - - -\n - 93 - - - - - - 95 -\n"
+              "- - - - - - - - - - -\n - - - 208 - - - 207 - -\n"}},
+    {"kinds-windmills",
+     {.grid =
+          "31 31 31 31 31 31 31 31 31 31 31\n 49 49 - 49 49 - 49 49 - -\n49 48 49 49 201 49 49 202 49 - -\n"
+          " 49 49 - 49 49 - 49 49 - -\n- - - - - - - - - - -\n 49 49 - 49 49 - 49 49 - -\n"
+          "49 203 49 49 204 49 49 205 49 - -\n 49 49 - 49 49 - 49 49 - -\n"}},
+};
+
 const Showcase& ShowcaseOf(GameType type) {
   for (const Showcase& showcase : kShowcases) {
     if (showcase.board.type == type) return showcase;
@@ -125,10 +171,10 @@ void TapThrough(GameDriver& game, std::string_view button, std::string_view pane
 }
 
 // A few shots in, the finger held on the screen, so that the guide dots show.
-void PlayAWhile(GameDriver& game, GameType type) {
-  OpenShowcase(game, type);
+void PlayAWhile(GameDriver& game, const MemoryLevel& board, int shots) {
+  OpenMemoryLevel(game, board);
   Bot bot(game, {}, 3);
-  for (int shot = 0; shot < ShowcaseOf(type).shots; ++shot) {
+  for (int shot = 0; shot < shots; ++shot) {
     WaitForTurn(game);
     bot.TakeTurn();
   }
@@ -187,9 +233,17 @@ GameDataManager& Player() {
 std::vector<TourStop> TourStops() {
   std::vector<TourStop> stops;
   for (const Showcase& showcase : kShowcases) {
-    const GameType type = showcase.board.type;
-    stops.push_back({"play-" + std::to_string(static_cast<int>(type)),
-                     [type](GameDriver& game) { PlayAWhile(game, type); }});
+    stops.push_back({"play-" + std::to_string(static_cast<int>(showcase.board.type)),
+                     [&showcase](GameDriver& game) { PlayAWhile(game, showcase.board, showcase.shots); }});
+  }
+  for (const NamedBoard& showcase : kSubBoardShowcases) {
+    stops.push_back({showcase.name, [&showcase](GameDriver& game) { PlayAWhile(game, showcase.board, 2); }});
+  }
+  for (const NamedBoard& sheet : kKindSheets) {
+    stops.push_back({sheet.name, [&sheet](GameDriver& game) {
+                       OpenMemoryLevel(game, sheet.board);
+                       WaitForTurn(game);
+                     }});
   }
   const std::vector<TourStop> panels{
       {"panel-intro",

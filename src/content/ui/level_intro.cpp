@@ -11,7 +11,7 @@ namespace {
 constexpr float kIntroSeconds = 1.95f;
 
 constexpr std::array<GoalLook, 9> kGoalLooks{{
-    {GameType::kTimed, nullptr, "Pop every bubble in {} seconds!", "The time ran out."},
+    {GameType::kTimed, nullptr, "Pop every bubble in {}\u00a0seconds!", "The time ran out."},
     {GameType::kTopClearing, "ui/goal_top", "Clear {} of the top bubbles!", "The top is not clear yet."},
     {GameType::kRescue, "board/friend_small", "Set {} of your friends free!",
      "Your friends are still waiting."},
@@ -49,11 +49,16 @@ void AddBubbleRing(SceneObject& page, const char* centre) {
 void AddGoalPicture(SceneObject& page, const GoalLook& goal) {
   switch (goal.type) {
     case GameType::kTimed:
+      // Bubbles bursting away from the clock on both sides.
       for (const float side : {-1.f, 1.f}) {
-        AddBubble(page, side < 0 ? 0 : 2, {88 * side, 22});
-        AddBubble(page, side < 0 ? 1 : 3, {104 * side, -20}, 0.8f);
+        const int first = side < 0 ? 0 : 3;
+        AddBubble(page, first, {76 * side, 36}, 0.9f);
+        AddBubble(page, first + 1, {112 * side, 2});
+        AddBubble(page, first + 2, {80 * side, -34}, 0.8f);
+        AddPicture(page, "ui/sparkle", {134 * side, 40}, 0.5f);
+        AddPicture(page, "ui/sparkle", {118 * side, -38}, 0.35f);
       }
-      AddPicture(page, "ui/goal_time", {0, 0}, 1.1f);
+      AddPicture(page, "ui/goal_time", {0, 0}, 1.15f);
       break;
     case GameType::kTopClearing:
       AddBubbleRow(page, 7, 28);
