@@ -9,14 +9,19 @@
 #include "content/pieces/pieces.h"
 #include "content/play/play_scene.h"
 #include "content/ui/level_ui.h"
+#include "content/ui/title_screen.h"
 #include "platform/base/assets.h"
 #include "platform/scene/resources.h"
+#include "screens/title/ui_loading.h"
 
 namespace orbly {
 
 void RegisterContent(Resources& resources) {
   resources.SetTextFolder(AssetPath("levels"));
-  resources.AddScene(kBootScene, [] { AddAdvertising(); });
+  resources.AddScene(kBootScene, [] {
+    AddAdvertising();
+    NewObject("UILoading").Add<UILoading>();
+  });
   RegisterAds(resources);
   RegisterCats(resources);
   RegisterEffects(resources);
@@ -25,6 +30,7 @@ void RegisterContent(Resources& resources) {
   RegisterPlayScene(resources);
   RegisterMapScenes(resources);
   RegisterLevelUi(resources);
+  RegisterTitle(resources);
   RegisterPetRoom(resources);
 }
 

@@ -101,7 +101,7 @@ void AddFood::OnUpdate() {
   }
   if (!IsDrag) return;
   const Input& input = Input::Get();
-  if (!input.PointerHeld()) return EndDrag();
+  if (std::ranges::all_of(input.touches(), &Touch::IsOver)) return EndDrag();
   const Camera* camera = Camera::Main();
   if (!camera) return;
   const std::optional<RayHit> hit =

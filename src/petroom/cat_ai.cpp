@@ -118,7 +118,11 @@ void CatAI::OnEnable() {
   SaveStrength();
   UpdateSpeed = 2;
   OnMove_Flag = MoveTarget_MoveFlag = false;
-  if (CatAgent) CatAgent->isStopped = false;
+  way_begun_ = false;
+  if (!CatAgent) return;
+  // A way left over from before it was switched off would carry it along without a gait.
+  CatAgent->ResetPath();
+  CatAgent->isStopped = false;
 }
 
 void CatAI::OnDisable() {
@@ -193,6 +197,10 @@ Vec3 Cat5_AI::RandPosition() {
   Move_Pos = {random.Uniform(centre.x + R_xlimit, centre.x + L_xlimit), P_Cat ? P_Cat->LocalPosition().y : 0,
               random.Uniform(centre.z + F_zlimit, centre.z + B_zlimit)};
   return Move_Pos;
+}
+
+void Cat5_AI::MarkTarget() {
+  if (MoveTarget) MoveTarget->SetLocalPosition(endPosition);
 }
 
 bool Cat5_AI::MayAct() {

@@ -45,7 +45,8 @@ class CatWanderer : public Component {
 
  protected:
   void TakeLimits();
-  void MarkTarget();
+  /// Keeps the marker at `endPosition`.
+  virtual void MarkTarget();
   /// Where the cat stands and where its own object is, in the space that its spots are drawn in.
   virtual Vec3 BodyPlace() const = 0;
   virtual Vec3 OwnPlace() const = 0;
@@ -120,6 +121,7 @@ class Cat5_AI final : public CatWanderer {
   Vec3 BodyPlace() const override { return P_Cat->LocalPosition(); }
   Vec3 OwnPlace() const override { return object().LocalPosition(); }
   Vec2 Speeds() const override { return {2, 1}; }
+  void MarkTarget() override;
   void SetOff() override;
   bool IsWayOver() const override { return blocked_seconds_ > kGiveUpSeconds; }
   void Travel() override;

@@ -98,6 +98,7 @@ TaskStatus GoEat::OnUpdate() {
   strength.SetValue(strength.Value() + kBite);
   if (strength.Value() < kFull) return TaskStatus::kRunning;
   strength.SetValue(kFull);
+  IsEating = false;
   if (animator) animator->SetBool("Eat", false);
   if (aiSet) aiSet->SetEnabled(true);
   if (CatAgent) CatAgent->isStopped = false;
@@ -106,7 +107,11 @@ TaskStatus GoEat::OnUpdate() {
 }
 
 void GoEat::OnEnd() {
-  // A meal cut short, as by a close-up, leaves no cat chewing on nothing.
+  if (!IsEating) return;
+  // A meal cut short (the cat is shown close up, hidden or let out of the room) goes back into the pot, and
+  // leaves no cat chewing on nothing.
+  IsEating = false;
+  if (InDoor) InDoor->DecreaseFood(1);
   if (animator) animator->SetBool("Eat", false);
 }
 

@@ -7,6 +7,7 @@
 #include "model/game_data_manager.h"
 #include "petroom/add_food.h"
 #include "petroom/cat_ai.h"
+#include "petroom/player_cat_park_controller.h"
 #include "platform/base/log.h"
 #include "platform/base/random.h"
 #include "platform/input/input.h"
@@ -50,6 +51,9 @@ void UIInDoorScene::OnUpdate() {
   input.ConsumeBack();
   if (NoRoomPanel && NoRoomPanel->IsActive()) return HideNoRoom();
   if (PanelSelect && PanelSelect->IsActive()) return HideSelectPanel();
+  if (PanelCat && PanelCat->IsActive()) {
+    if (auto* close_up = object().Get<PlayerCatParkController>()) return close_up->backToFree();
+  }
   ClickBack();
 }
 

@@ -42,14 +42,15 @@ class UIInDoorScene final : public Component, public VideoAdShowListener {
   int CatFoodCount = 0;      ///< Portions in the pot, 0 to 3.
   int currentIndex = 0;      ///< The number of cats there are.
   bool isFirstShow = true;   ///< The selection panel has not been filled yet.
-  Vec3 SetVec{0};
-  int CurrentCatNumber = 0;
-  int curentLevel = 1;  ///< The highest level won when the room opened.
+  Vec3 SetVec{0};            ///< Where the cat placed last was put.
+  int CurrentCatNumber = 0;  ///< Cats in the room.
+  int curentLevel = 1;       ///< The highest level won when the room opened.
   /// The room that is open, for the cats' behaviour trees.
   static UIInDoorScene* Instance;
-  Ref<AddFood> addFoodSet;
+  Ref<AddFood> addFoodSet;  ///< The pot.
 
   void OnStart() override;
+  /// The back key closes what is open on top of the room, and otherwise leaves it.
   void OnUpdate() override;
 
   // Bound to the room's buttons.

@@ -91,11 +91,13 @@ void BubbleManager::LoadNextLevel() {
   initData();
   Levels* const levels = Levels::Instance();
   levels->LoadLevelData(Commondata.level_number);
+  const LevelData* const cells = levels->GetLevel(0);
+  // What the settings of an earlier level left behind is no goal of this one.
+  if (!cells) Commondata.current_game_type = GameType::kNone;
 
   BeginAttempt();
   grid_->Reset();
   board_->Reset(*this, scroll_->ball_parent());
-  const LevelData* const cells = levels->GetLevel(0);
   setMaxFraction(cells ? BuildBoard(*this, *cells) : 0);
   scroll_->RaiseIntoView();
 

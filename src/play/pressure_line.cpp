@@ -16,13 +16,23 @@ namespace {
 constexpr float kSinkStep = 0.2f;
 constexpr float kCatchUpSeconds = 0.2f;
 constexpr float kWarningBand = 80;
+/// Where the ceiling waits for the board to rise into view: just under the head-up display.
+constexpr float kCeilingWaits = TopEdgeFor(show_rows);
 
 }  // namespace
 
 void PressureLine::OnCreate() {
   press_line_ = Instantiate(Template("Play/pressLine"), {.parent = &object()});
-  top_parent_ = Instantiate(Template("Play/TopParent"), {.parent = &level_.scroll().ball_parent()});
+  top_parent_ = Instantiate(Template("Play/TopParent"), {.parent = &object()});
   ShowAlarm(false);
+  OnUpdate();
+}
+
+void PressureLine::OnUpdate() {
+  const float board_top = level_.scroll().ball_parent().LocalPosition().y;
+  // Before the first shot the board does not sink: it is rising, or stands no lower than that.
+  const float ceiling = level_.costCoin() ? board_top : std::max(board_top, kCeilingWaits);
+  top_parent_->SetLocalPosition({0, ceiling, 0});
 }
 
 void PressureLine::OnFixedStep() {

@@ -17,6 +17,7 @@ class PressureLine : public Component {
 
   void OnCreate() override;
   void OnFixedStep() override;
+  void OnUpdate() override;
 
  private:
   void Sink();
@@ -26,7 +27,9 @@ class PressureLine : public Component {
 
   BubbleManager& level_;
   Ref<SceneObject> press_line_;
-  Ref<SceneObject> top_parent_;  ///< The ceiling that presses the board down.
+  /// The ceiling that presses the board down. It waits under the head-up display while the board rises
+  /// into view; from the first shot on its lower edge is the board's top edge.
+  Ref<SceneObject> top_parent_;
   int last_row_count_ = 0;
   bool sinks_this_step_ = true;
   float lag_ = 0;        ///< How far the board is shown above its top edge, after that edge has jumped down.

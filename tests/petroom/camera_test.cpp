@@ -1,4 +1,5 @@
 #include "content/cats/cats.h"
+#include "platform/scene/resources.h"
 #include "platform/scene/time.h"
 #include "room_fixture.h"
 
@@ -146,7 +147,7 @@ TEST_F(RoomView, ATappedCatComesCloseAndAnswersTouchesOnItsHeadEarsAndPaws) {
   EXPECT_EQ(game().audio().TimesPlayed("actionButtonEFX"), 1);
 }
 
-TEST_F(RoomView, ACatOfTheSimplerKindCanBeTappedAndLetGoToo) {
+TEST_F(RoomView, ACatOfTheSimplerKindCanBeTappedAndLetGoByTheBackKey) {
   OpenRoom(100, {5});
   game().Advance(1);
   SceneObject& body = *Cat(5).Get<CatController>()->Cat;
@@ -157,7 +158,8 @@ TEST_F(RoomView, ACatOfTheSimplerKindCanBeTappedAndLetGoToo) {
   const Vec3 still = body.Position();
   game().Advance(2);
   EXPECT_EQ(body.Position(), still);
-  ASSERT_TRUE(game().TapNamed("PanelCat/Top/ButtonBack"));
+  game().PressBack();
+  EXPECT_EQ(ActiveSceneName(), kPetRoomScene) << "the back key leaves the close-up, not the room";
   EXPECT_TRUE(Cat(5).Get<Cat5_AI>()->IsEnabled());
   EXPECT_TRUE(game().AdvanceUntil([&] { return glm::distance(body.Position(), still) > 0.5f; }, 20));
 }

@@ -102,6 +102,19 @@ TEST_F(RoomCats, ACatWhosePotIsCarriedOffGivesItsPortionBackAndFollows) {
   EXPECT_LT(glm::distance(Cat(2).Position(), Pot().object().Position()), 1.0f);
 }
 
+TEST_F(RoomCats, ACatLetOutOfTheRoomDuringItsMealLeavesItsPortionInThePot) {
+  Tire(2, 20);
+  OpenRoom(100, {2});
+  FillPot(1);
+  ASSERT_TRUE(game().AdvanceUntil([] { return Eats(2); }, 20));
+  ASSERT_EQ(Room().CatFoodCount, 0);
+  ASSERT_TRUE(game().TapNamed("ButtonCats"));
+  ASSERT_TRUE(game().TapNamed("Slot2"));
+  game().Step(2);
+  EXPECT_EQ(Room().CatFoodCount, 1);
+  EXPECT_TRUE(Pot().Food[0]->IsActive());
+}
+
 TEST_F(RoomCats, ASpotOrAPotOnFurnitureEndsTheWalkWhereTheWayEnds) {
   OpenRoom(100, {2});
   SceneObject& table = *FindObject("CoffeeTable");

@@ -180,9 +180,10 @@ TEST_F(PetRoom, BackPressedTwiceShowsOneAdAndLeavesOnce) {
   Launch({});
   OpenRoom(50);
   game().PressBack();
-  game().PressBack();
-  game().Step(2);
   EXPECT_EQ(ActiveSceneName(), "MainMenuScene");
+  EXPECT_EQ(game().audio().TimesPlayed("btn_click"), 1);
+  game().PressBack();
+  EXPECT_EQ(ActiveSceneName(), "MainStartScene") << "the second press is the map's, which leads to the title";
   EXPECT_EQ(game().audio().TimesPlayed("btn_click"), 1);
 }
 

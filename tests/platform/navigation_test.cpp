@@ -68,6 +68,21 @@ TEST_F(Navigation, AnAgentWalksItsWayAtItsSpeedFacingAheadAndStopsAtItsEnd) {
   EXPECT_LT(glm::distance(walker.Position(), Vec3(3, 0, -1.5f)), 0.05f);
 }
 
+TEST_F(Navigation, AgentsThatStandOnOneSpotEdgeApartButStayOnTheFloor) {
+  std::vector<SceneObject*> crowd;
+  for (int i = 0; i < 4; ++i) {
+    crowd.push_back(&NewObject("Walker", {3.6f, 0, 1.6f}));
+    crowd.back()->Add<NavMeshAgent>().radius = 0.25f;
+  }
+  game().Advance(2);
+  for (std::size_t i = 0; i < crowd.size(); ++i) {
+    const Vec3 place = crowd[i]->Position();
+    EXPECT_LE(place.x, kFloor.max.x - kRadius + 0.1f);
+    EXPECT_LE(place.z, kFloor.max.y - kRadius + 0.1f);
+    for (std::size_t j = 0; j < i; ++j) EXPECT_GT(glm::distance(place, crowd[j]->Position()), 0.4f) << i << j;
+  }
+}
+
 TEST_F(Navigation, AnAgentPlacedInsideAnObstacleStandsBesideIt) {
   SceneObject& walker = NewObject("Walker", {0.3f, 0, 0.2f});
   walker.Add<NavMeshAgent>();

@@ -1,4 +1,8 @@
+#include <algorithm>
+
+#include "platform/render/camera.h"
 #include "platform/render/label.h"
+#include "platform/render/sprite_renderer.h"
 #include "platform/scene/time.h"
 #include "platform/ui/progress_bar.h"
 #include "screens/hud/reward_progress.h"
@@ -31,6 +35,24 @@ class HudTest : public PlayTest {
     game().Advance(2.2f);
   }
 };
+
+/// The rows of the screen that a sprite covers, lowest first, whichever camera shows it.
+std::pair<float, float> ScreenRows(const SpriteRenderer& sprite) {
+  const Camera& camera = *Camera::For(sprite.object().layer);
+  const Bounds bounds = sprite.WorldBounds();
+  const float a = camera.WorldToScreen(bounds.min).y;
+  const float b = camera.WorldToScreen(bounds.max).y;
+  return std::minmax(a, b);
+}
+
+TEST_F(HudTest, TheComboBarKeepsClearOfThePressureLine) {
+  Start({.type = GameType::kPressure, .grid = kStoneBoard});
+  const auto line = ScreenRows(*FindObject("blueLine")->Get<SpriteRenderer>());
+  for (const SpriteRenderer* part : {&*combo().streakSprite, &*combo().backSprite}) {
+    const auto rows = ScreenRows(*part);
+    EXPECT_TRUE(rows.second < line.first || rows.first > line.second) << part->object().name;
+  }
+}
 
 TEST_F(HudTest, TheTargetCounterReadsTwoDigitsOfEachAndNeverPassesTheTarget) {
   Start({.target = 7, .grid = kStoneBoard});

@@ -1,4 +1,7 @@
+#include <algorithm>
+
 #include "platform/scene/resources.h"
+#include "play/board_scroll.h"
 #include "play/level_ending.h"
 #include "play/level_goal.h"
 #include "play/main_board.h"
@@ -150,6 +153,24 @@ TEST_F(LevelEndTest, ThePressureBoardSinksFromTheFirstShotUntilItCrossesTheLine)
   EXPECT_TRUE(Shows("PanelLose"));
 }
 
+TEST_F(LevelEndTest, ThePressureCeilingWaitsUnderTheHudForTheRisingBoardAndThenSinksWithIt) {
+  Open({.type = GameType::kPressure, .grid = kStoneBoard});
+  const SceneObject& ceiling = *FindObject("TopParent(Clone)");
+  const SceneObject& board = level().scroll().ball_parent();
+  float lowest_board = board.Position().y;
+  for (int frame = 0; frame < 1000 && !level().scroll().ball_is_move(); ++frame) {
+    ASSERT_NEAR(ceiling.Position().y, std::max(board.Position().y, TopEdgeFor(show_rows)), 0.01f);
+    lowest_board = std::min(lowest_board, board.Position().y);
+    game().Step();
+  }
+  EXPECT_LT(lowest_board, -400) << "the board rose from below the screen";
+  WaitForTurn();
+  FireAt(kStraightUp);
+  game().Advance(10);
+  EXPECT_LT(board.Position().y, TopEdgeFor(show_rows) - 40);
+  EXPECT_NEAR(ceiling.Position().y, board.Position().y, 0.01f);
+}
+
 TEST_F(LevelEndTest, ClearingRowsBringsAPressureBoardDownToTwoRowsAboveItsRest) {
   std::string grid;
   for (int row = 0; row < 16; ++row) grid += row < 10 ? "- - - - 31 31\n" : "- - - - 1 1\n";
@@ -214,8 +235,12 @@ TEST_F(LevelEndTest, AReloadAtAnyMomentLeavesNothingOfTheLastAttempt) {
 }
 
 TEST_F(LevelEndTest, ALevelThatCannotLoadStopsAtAPanel) {
+  Commondata.current_game_type = GameType::kTimed;  // as the level played before left it
   Open({.grid = "1 x"});
   game().Advance(6);
+  EXPECT_FALSE(GameDriver::FindShown("ContainerUp/Clock")) << "the top bar shows no goal";
+  EXPECT_FALSE(GameDriver::FindShown("ContainerUp/Target"));
+  EXPECT_TRUE(GameDriver::FindShown("ShootBallNumber")) << "in place of the endless shots of a timed level";
   FireAt(kStraightUp);
   EXPECT_TRUE(Commondata.game_is_pause);
   EXPECT_EQ(data().getHeartNumber(), 5);

@@ -2,6 +2,7 @@
 #include "platform/scene/resources.h"
 #include "platform/storage/prefs.h"
 #include "platform/ui/progress_bar.h"
+#include "platform/ui/transition.h"
 #include "screens/level/main_layer_manager.h"
 #include "support/ads.h"
 #include "support/play_test.h"
@@ -156,7 +157,9 @@ TEST_F(PanelTest, LeavingALevelOpensTheChapterOfTheLevelAfterIt) {
     Choose("PanelPause/ButtonQuit");
     Choose("PanelQuit/ButtonQuit");
     EXPECT_EQ(ActiveSceneName(), map);
-    EXPECT_EQ(Commondata.IsCompleteLevel, number == G::GameMaxLevel);
+    game().Advance(0.2f);
+    EXPECT_FALSE(Commondata.IsCompleteLevel) << "the map takes the news of the last level";
+    EXPECT_EQ(Commondata.UI_panel_show, number == G::GameMaxLevel) << "and shows its completion panel";
   }
 }
 
@@ -189,12 +192,18 @@ TEST_F(PanelTest, MoreShotsThatCannotBePaidForLoseTheLevel) {
   ShootAt(kStraightUp);
   ASSERT_TRUE(Shows("PanelMoreShots"));
   Choose("PanelMoreShots/BuyBubbleOk/ButtonBuy");
+  const auto dimmed = [] {
+    const SceneObject* dim = GameDriver::FindShown("PanelBG");
+    return dim && IsShown(*dim);
+  };
   EXPECT_TRUE(GameDriver::FindShown("PanelNoCoin"));
+  EXPECT_TRUE(dimmed());
   EXPECT_FALSE(GameDriver::FindShown("PanelMoreShots"));
   EXPECT_FALSE(GameDriver::FindShown("PanelLose"));
   EXPECT_TRUE(Shows("PanelLose", 1.5f));
   game().Advance(0.5f);
   EXPECT_FALSE(GameDriver::FindShown("PanelNoCoin"));
+  EXPECT_TRUE(dimmed());
   EXPECT_EQ(data().getCoinCountNumber(), 49);
 }
 

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <set>
 #include <vector>
 
@@ -66,15 +67,44 @@ std::string RandomBoard(Random& random, int rows, const std::vector<int>& codes)
   return text;
 }
 
-/// Every bubble on `board` knows its cell, stands in no other, and is of a kind that exists.
-void ExpectSound(const Board& board, const std::vector<int>& kinds) {
+/// Every bubble on `board` knows its cell, stands in no other and is of a kind that exists; on a board that
+/// swings, it is also within the width of the screen. (A wheel may be anchored so that its edge stands off
+/// the screen until it turns.)
+void ExpectSound(const Board& board, const std::vector<int>& kinds, bool swings) {
   std::set<const Bubble*> seen;
   for (const Index cell : board.grid().OccupiedCells()) {
     const Bubble& bubble = *board.At(cell);
     EXPECT_EQ(bubble.cell(), cell);
     EXPECT_TRUE(seen.insert(&bubble).second) << "a bubble in two cells";
+    if (swings) {
+      EXPECT_LE(std::abs(bubble.position().x), kDesignWidth / 2) << cell.row << ", " << cell.col;
+    }
     EXPECT_TRUE(Code(bubble.type) > 0 && std::ranges::count(kinds, Code(bubble.type)) == 1)
         << Code(bubble.type) << " in " << cell.row << ", " << cell.col;
+  }
+}
+
+/// Nothing on the main board floats: every bubble hangs from the top row, or from the middle of a round
+/// board.
+void ExpectAllHang(const Board& board) {
+  const bool round = IsRoundBoard(Commondata.current_game_type);
+  std::set<std::pair<int, int>> reached;
+  std::vector<Index> queue;
+  if (round) {
+    queue.push_back(kCenterCell);
+  } else {
+    for (int col = 0; col < G::cols; ++col) {
+      if (board.At({0, col})) queue.push_back({0, col}), reached.insert({0, col});
+    }
+  }
+  for (std::size_t next = 0; next < queue.size(); ++next) {
+    for (const Index cell : Misc::GetNeighbours(queue[next])) {
+      if (board.At(cell) && reached.insert({cell.row, cell.col}).second) queue.push_back(cell);
+    }
+  }
+  for (const Index cell : board.grid().OccupiedCells()) {
+    EXPECT_TRUE(reached.contains({cell.row, cell.col}))
+        << Code(board.KindAt(cell)) << " floats in " << cell.row << ", " << cell.col;
   }
 }
 
@@ -106,10 +136,14 @@ TEST_F(RandomBoardTest, RandomBoardsTakeRandomShotsToTheEnd) {
       Start(test_level);
       for (int shot = 0; shot < kShotsPerBoard; ++shot) {
         if (Commondata.game_is_pause || level().iswinorlose() || !level().queue().shooter()) break;
+        const std::vector<Index> before = level().grid().OccupiedCells();
         LoadColor(random.Pick(kShooters));
         ShootAt({random.Uniform(-230, 230), random.Uniform(-120, 380)});
-        ExpectSound(level().board(), kinds);
-        if (const SubBoard* sub_board = level().board().sub_boards().Lowest()) ExpectSound(*sub_board, kinds);
+        ExpectSound(level().board(), kinds, false);
+        // What a board held at the start falls only with the first shot that it resolves.
+        if (level().grid().OccupiedCells() != before) ExpectAllHang(level().board());
+        if (const SubBoard* sub_board = level().board().sub_boards().Lowest())
+          ExpectSound(*sub_board, kinds, variant == BoardVariant::kHangingBox);
         if (HasFailure()) return;
       }
       game().Advance(3);

@@ -138,6 +138,18 @@ TEST_F(SubBoardTest, TheBoxHangsStillBelowItsHingesAndSwingsUnderTheLastOneWitho
   }
 }
 
+TEST_F(SubBoardTest, AMonsterInTheBoxHangsWithItInsteadOfPushingItAway) {
+  Start({.grid = "31 31 82 31 31 31 31 31 83 31 31\n\n-  -  -  -  -  80\n",
+         .variant = BoardVariant::kHangingBox,
+         .sub_grid = "- - - 101 102 103 104 105 - - -\n - - - 104 159 101 - - - -\n"});
+  const Ref<SubBoard> box = Lowest();
+  ASSERT_NE(box, nullptr);
+  game().Advance(1);
+  const Vec3 hanging = box->CellPosition({0, 5});
+  game().Advance(2);
+  EXPECT_LT(glm::distance(box->CellPosition({0, 5}), hanging), 1.f);
+}
+
 TEST_F(SubBoardTest, AWheelsRimGrowsToTakeInAShotThatLandsBeyondIt) {
   Start({.grid = kWheelLevel,
          .variant = BoardVariant::kRotating,

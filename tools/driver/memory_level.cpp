@@ -6,6 +6,8 @@
 #include "model/commondata.h"
 #include "model/levels.h"
 #include "platform/scene/resources.h"
+#include "platform/storage/prefs.h"
+#include "screens/level/panel_guide.h"
 
 namespace orbly {
 
@@ -20,6 +22,9 @@ void AddMemoryLevel(const MemoryLevel& level) {
 }
 
 void OpenMemoryLevel(GameDriver& game, const MemoryLevel& level) {
+  if (!level.tutorial) {
+    for (int panel = 1; panel <= PanelGuide::kPanels; ++panel) Prefs::Get().SetInt(G::guide(panel), 1);
+  }
   Resources::Get().SetTextFolder("");
   AddMemoryLevel(level);
   Commondata.level_number = level.number;

@@ -15,7 +15,8 @@ struct MemoryLevel {
   std::string grid;
   BoardVariant variant = BoardVariant::kPlain;
   std::string sub_grid;
-  int number = 7;  ///< Which also picks its scenery. Level 7 has no tutorial.
+  int number = 7;         ///< Which also picks its scenery. Level 7 has no tutorial.
+  bool tutorial = false;  ///< Shows the tutorial of its number; without, every tutorial counts as seen.
 };
 
 /// Makes `level` the game's level of its number, in place of that level's files.

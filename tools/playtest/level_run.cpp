@@ -63,6 +63,8 @@ RunResult PlayToEnd(GameDriver& game, Bot& bot) {
     }
     if (const char* button = ButtonToPass(panel)) {
       if (bot.Choose(button)) last_chance = Time::Now();
+    } else if (const char* step = ShownTutorialStep()) {
+      if (bot.Choose(step)) last_chance = Time::Now();
     } else if (IsPlayersTurn()) {
       if (bot.TakeTurn()) last_chance = Time::Now();
     }

@@ -76,6 +76,13 @@ std::string_view ShownLevelPanel() {
   return {};
 }
 
+const char* ShownTutorialStep() {
+  for (const char* step : {"ButtonGotIt", "PanelFinger/TouchZone"}) {
+    if (GameDriver::FindShown(step)) return step;
+  }
+  return nullptr;
+}
+
 std::vector<Reachable> ReachableTargets(Vec2 screen) {
   const auto on_screen = [screen](Vec2 point) {
     return point.x >= 0 && point.y >= 0 && point.x < screen.x && point.y < screen.y;

@@ -52,4 +52,8 @@ std::vector<Reachable> ReachableTargets(Vec2 screen);
 /// The name of the level's panel that is up ("PanelWin", "PanelMoreShots", ...), or empty.
 std::string_view ShownLevelPanel();
 
+/// What a player taps to go on past a tutorial: its button, or the launcher that the finger points at; null
+/// while no tutorial is up.
+const char* ShownTutorialStep();
+
 }  // namespace orbly

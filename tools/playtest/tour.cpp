@@ -4,16 +4,30 @@
 #include <optional>
 
 #include "content/ads/ads.h"
+#include "content/cats/cats.h"
+#include "content/content.h"
+#include "content/petroom/room_scene.h"
 #include "driver/contact_sheets.h"
 #include "driver/memory_level.h"
+#include "model/chapters.h"
 #include "model/commondata.h"
+#include "model/constants.h"
 #include "model/game_data_manager.h"
+#include "petroom/ui_in_door_scene.h"
 #include "platform/ads/test_ads.h"
 #include "platform/base/log.h"
+#include "platform/games/local_games_service.h"
+#include "platform/render/camera.h"
 #include "platform/scene/resources.h"
+#include "platform/ui/transition.h"
 #include "playtest/bot.h"
 #include "playtest/sight.h"
 #include "playtest/worker_pool.h"
+#include "screens/level/panel_guide.h"
+#include "screens/map/main_menu.h"
+#include "services/house_ads/wexo_ad_manager.h"
+#include "services/house_ads/wexo_ad_ui_manager.h"
+#include "services/push_user_data.h"
 
 namespace orbly {
 namespace {
@@ -228,6 +242,152 @@ GameDataManager& Player() {
   return *GameDataManager::Instance();
 }
 
+// A map with a panel of its screen open.
+TourStop MapPanel(std::string name, std::function<void(GameDriver&)> open, std::string settings = "{}") {
+  return {"panel-" + std::move(name),
+          [open = std::move(open)](GameDriver& game) {
+            game.Open(kChapters[0].scene);
+            game.Advance(1);
+            open(game);
+            game.Advance(1);
+          },
+          std::move(settings)};
+}
+
+void TapOnMap(GameDriver& game, std::string_view button) {
+  Require(game.TapNamed(button), button);
+}
+
+// The title, the map's panels, and every tutorial panel on the level that first shows it.
+void AddRoadStops(std::vector<TourStop>& stops) {
+  stops.push_back({"title", [](GameDriver& game) {
+                     game.Open(kBootScene);
+                     game.Advance(1.5f);
+                   }});
+  stops.push_back(
+      {"panel-more-games",
+       [](GameDriver& game) {
+         game.Open(kBootScene);
+         game.Advance(1);
+         TapThrough(game, "ButtonMore", "PanelMore");
+       },
+       R"({"links.more_game_1": "https://play.example.org/a", "links.more_game_2": "https://b"})"});
+  const auto menu = [] { return MainMenu::Find(); };
+  stops.push_back(MapPanel("hearts", [](GameDriver& game) {
+    Player().AddHeartNumber(-2);
+    game.Advance(0.5f);
+    TapOnMap(game, "ButtonAddHeart");
+  }));
+  stops.push_back(MapPanel("map-no-hearts", [menu](GameDriver&) {
+    Show(*menu()->planbg);
+    Show(*menu()->NoLivesPanel);
+  }));
+  stops.push_back(MapPanel("video", [](GameDriver& game) { TapOnMap(game, "ButtonVideo"); }));
+  stops.push_back(MapPanel("chapters", [](GameDriver& game) { TapOnMap(game, "ButtonChapters"); }));
+  stops.push_back(MapPanel("tasks", [](GameDriver& game) { TapOnMap(game, "ButtonTasks"); }));
+  stops.push_back(MapPanel("map-exit", [](GameDriver& game) { TapOnMap(game, "ButtonExit"); }));
+  stops.push_back(
+      MapPanel("restore", [menu](GameDriver&) { static_cast<RecoverHost*>(menu())->ShowRecoverPanel(); }));
+  stops.push_back(MapPanel("complete", [menu](GameDriver&) { menu()->ShowCompleteLevel(); }));
+  stops.push_back(MapPanel("rate", [menu](GameDriver&) {
+    Show(*menu()->planbg);
+    Show(*menu()->RatePanel);
+  }));
+
+  for (int level = 1; level <= G::GameMaxLevel; ++level) {
+    const std::optional<GuideLevel> guide = GuideOf(level);
+    if (!guide) continue;
+    const auto open = [level](GameDriver& game, int taps) {
+      MemoryLevel board = ShowcaseOf(kTopClearing).board;
+      board.number = level;
+      board.tutorial = true;
+      OpenMemoryLevel(game, board);
+      for (int tap = 0; tap <= taps; ++tap) {
+        if (tap > 0) Require(game.TapNamed("ButtonGotIt"), "the tutorial's button");
+        WaitFor(game, "ButtonGotIt");
+      }
+    };
+    stops.push_back({fmt::format("tutorial-{}", guide->panel), [open](GameDriver& game) { open(game, 0); }});
+    if (const int second = SecondGuidePanel(level)) {
+      stops.push_back({fmt::format("tutorial-{}", second), [open](GameDriver& game) { open(game, 1); }});
+    }
+  }
+}
+
+/// A chapter map a few levels in, with stars won on the levels behind.
+void OpenMap(GameDriver& game, const Chapter& chapter) {
+  const int reached = chapter.first_level + 6;
+  Player().setLevelNumber(reached);
+  for (int level = 1; level <= reached; ++level) Player().setLevelStar(level, 1 + level % 3);
+  game.Open(chapter.scene);
+  game.Advance(1.5f);
+}
+
+// The pet room of a player half way through, with six cats in it and food in the pot.
+void OpenPetRoom(GameDriver& game) {
+  Player().setLevelNumber(250);
+  for (const int cat : {0, 3, 7, 12, 18, 21}) Player().SetCatSelectState(cat, 1);
+  game.Open(kPetRoomScene);
+  game.Advance(3);
+  for (int portion = 0; portion < 2; ++portion) game.Tap(*UIInDoorScene::Instance->FoodPot);
+  game.Advance(1);
+}
+
+void CloseUpOnACat(GameDriver& game) {
+  OpenPetRoom(game);
+  const SceneObject& cat = *UIInDoorScene::Instance->CurrentCats[7];
+  game.Tap(Vec2(Camera::Main()->WorldToScreen(cat.ToWorld(kCatHeadSpot.centre))));
+  WaitFor(game, "PanelCat");
+}
+
+enum Booster { kClean, kColour };
+
+// A booster's shop, which opens when the player has none of it.
+void OpenBoosterShop(GameDriver& game, Booster booster) {
+  const bool clean = booster == kClean;
+  clean ? Player().setNumCleanBull(-Player().getNumCleanBull(), 0)
+        : Player().setNumClourBull(-Player().getNumClourBull(), 0);
+  OpenShowcase(game, kTopClearing);
+  WaitForTurn(game);
+  TapThrough(game, clean ? "ButtonClean" : "ButtonColor", clean ? "PanelClean" : "PanelColor");
+}
+
+// The house ads stand in while the network has none to give.
+constexpr const char* kNoNetworkAds = R"({"ads": {"google_mode": "no_fill", "video_mode": "no_fill"}})";
+
+// The pause panel, which puts the bottom banner up.
+void PauseWithBanner(GameDriver& game) {
+  StartAds(game);
+  Pause(game);
+}
+
+void WaitForTestAd(GameDriver& game) {
+  Require(game.AdvanceUntil([] { return FindComponent<TestAdScreen>() != nullptr; }), "a test ad");
+  game.Advance(1.5f);
+}
+
+// Signs in through the map's trophy button, which opens the leaderboard.
+void OpenLeaderboard(GameDriver& game) {
+  StartAds(game);
+  OpenShowcase(game, kTopClearing);
+  WaitForTurn(game);
+  AddSignInButton(NewObject("SignIn"), {0, 0});
+  const auto open = [&game] {
+    Require(game.TapNamed("ButtonSignIn"), "the sign-in button");
+    Require(game.AdvanceUntil([] { return FindComponent<LeaderboardScreen>() != nullptr; }),
+            "the leaderboard");
+    game.Advance(1.5f);
+  };
+  open();
+  // Closed again, and opened once a level has been posted, so that the player has a rank among the rivals.
+  game.PressBack();
+  game.Advance(1);
+  Commondata.level_number = 37;
+  PushUserData::Instance()->Leaderboards();
+  game.Advance(1);
+  open();
+}
+
 }  // namespace
 
 std::vector<TourStop> TourStops() {
@@ -245,7 +405,23 @@ std::vector<TourStop> TourStops() {
                        WaitForTurn(game);
                      }});
   }
+  // Halfway up: the board rises under its ceiling.
+  stops.push_back({"play-6-rising", [](GameDriver& game) {
+                     OpenShowcase(game, kPressure);
+                     game.Advance(3.2f);
+                   }});
+  for (const Chapter& chapter : kChapters) {
+    stops.push_back(
+        {"map-" + std::to_string(chapter.number), [&chapter](GameDriver& game) { OpenMap(game, chapter); }});
+  }
   const std::vector<TourStop> panels{
+      {"panel-play",
+       [](GameDriver& game) {
+         game.Open(kChapters[0].scene);
+         game.Advance(0.5f);
+         Require(game.TapNamed("1"), "the button of level 1");
+         WaitFor(game, "PanelPlay");
+       }},
       {"panel-intro",
        [](GameDriver& game) {
          OpenShowcase(game, kRescue);
@@ -318,20 +494,25 @@ std::vector<TourStop> TourStops() {
          Player().AddHeartNumber(-Player().getHeartNumber());
          TapThrough(game, "PanelLose/ButtonRetry", "PanelNoLife");
        }},
-      {"panel-clean",
+      {"panel-clean", [](GameDriver& game) { OpenBoosterShop(game, kClean); }},
+      {"panel-clean-video",
        [](GameDriver& game) {
-         Player().setNumCleanBull(-Player().getNumCleanBull(), 0);
-         OpenShowcase(game, kTopClearing);
-         WaitForTurn(game);
-         TapThrough(game, "ButtonClean", "PanelClean");
+         StartAds(game);
+         OpenBoosterShop(game, kClean);
        }},
-      {"panel-color",
+      {"panel-color", [](GameDriver& game) { OpenBoosterShop(game, kColour); }},
+      {"panel-color-too-few-coins",
        [](GameDriver& game) {
-         Player().setNumClourBull(-Player().getNumClourBull(), 0);
-         OpenShowcase(game, kTopClearing);
-         WaitForTurn(game);
-         TapThrough(game, "ButtonColor", "PanelColor");
+         Player().setCoinCountNumber(G::price_props - 1);
+         OpenBoosterShop(game, kColour);
        }},
+      {"room", OpenPetRoom},
+      {"room-select",
+       [](GameDriver& game) {
+         OpenPetRoom(game);
+         TapThrough(game, "ButtonCats", "PanelSelect");
+       }},
+      {"room-closeup", CloseUpOnACat},
       {"panel-load-failure",
        [](GameDriver& game) {
          // The game logs the missing file, which here is missing on purpose.
@@ -343,6 +524,54 @@ std::vector<TourStop> TourStops() {
        }},
   };
   stops.insert(stops.end(), panels.begin(), panels.end());
+  AddRoadStops(stops);
+  const std::vector<TourStop> ads{
+      {"ad-banner", PauseWithBanner},
+      {"ad-interstitial",
+       [](GameDriver& game) {
+         StartAds(game);
+         OpenMemoryLevel(game, {.type = kTopClearing, .shots = 20, .target = 3, .grid = kOneShotWin});
+         WaitForTurn(game);
+         Bot(game, {}, 1).Shoot(90);
+         WaitFor(game, "PanelWin");
+         Require(game.TapNamed("PanelWin/ButtonNext"), "the next level");
+         WaitForTestAd(game);
+       }},
+      {"ad-rewarded-video",
+       [](GameDriver& game) {
+         StartAds(game);
+         RunOutOfShots(game);
+         Require(game.TapNamed("PanelMoreShots/BuyBubbleSet/ButtonVideo"), "the video button");
+         WaitForTestAd(game);
+       }},
+      {"ad-house-banner", PauseWithBanner, kNoNetworkAds},
+      {"ad-house-fullscreen",
+       [](GameDriver& game) {
+         PauseWithBanner(game);
+         Require(WEXOAdUIManager::Instance()->IsFullscreenAdReady(), "a fullscreen house ad");
+         WEXOAdUIManager::Instance()->ShowFullscreenAd();
+         game.Advance(1);
+       },
+       kNoNetworkAds},
+      {"ad-house-halfscreen",
+       [](GameDriver& game) {
+         PauseWithBanner(game);
+         // As the ad server gives one, with its pictures downloaded.
+         WEXOAdManager& client = *WEXOAdManager::Instance();
+         client.fullscreenAd = AdData{.id = 2,
+                                      .app_name = "Lantern Pond",
+                                      .image_half_url = "/pictures/pond_half.png",
+                                      .link_url = "https://games.example/lantern-pond",
+                                      .iconTexture = Sprite("house_ads/pond_icon"),
+                                      .imageTexture = Sprite("house_ads/pond_half")};
+         client.OnFullscreenAdInit.Raise();
+         WEXOAdUIManager::Instance()->ShowFullscreenAd();
+         game.Advance(1);
+       },
+       kNoNetworkAds},
+      {"leaderboard", OpenLeaderboard},
+  };
+  stops.insert(stops.end(), ads.begin(), ads.end());
   stops.push_back({"sheet-backgrounds", OpenBackgroundSheet});
   stops.push_back({"sheet-cats", OpenCatSheet});
   return stops;

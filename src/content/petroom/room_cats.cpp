@@ -13,7 +13,6 @@
 namespace orbly {
 namespace {
 
-constexpr float kCatRadius = 0.35f;
 constexpr float kCatHeight = 1.2f;
 /// The area round its first place that a cat of the simpler kind keeps to.
 constexpr Vec3 kOwnAreaSize{3, 1, 2.2f};

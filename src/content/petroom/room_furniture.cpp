@@ -26,7 +26,7 @@ const Color kGold = Rgb(0xffc94a), kGoldLight = Rgb(0xffe38a);
 const Color kBlue = Rgb(0x4f8fe0), kBlueLight = Rgb(0x86bdf7);
 
 constexpr int kSunbeamMaterial = 1;
-constexpr float kWallHeight = 4.6f;
+constexpr float kWallHeight = 6;
 constexpr float kWallThickness = 0.2f;
 
 using Model = void (*)(MeshBuilder&);
@@ -41,12 +41,18 @@ struct Piece {
   Model model;
 };
 
-void Sofa(MeshBuilder& mesh) {
+/// Four short feet at the corners of a rectangle of half size `half`.
+void AddFeet(MeshBuilder& mesh, Vec2 half, float radius) {
   mesh.Paint(kWoodDark).Outline(0);
-  for (const float x : {-1.15f, 1.15f}) {
-    for (const float z : {-0.4f, 0.4f}) mesh.Cylinder({x, 0, z}, {x, 0.12f, z}, 0.06f);
+  for (const float x : {-half.x, half.x}) {
+    for (const float z : {-half.y, half.y}) mesh.Cylinder({x, 0, z}, {x, 0.12f, z}, radius);
   }
-  mesh.Outline(1).Paint(kSofa, kSofaLight);
+  mesh.Outline(1);
+}
+
+void Sofa(MeshBuilder& mesh) {
+  AddFeet(mesh, {1.15f, 0.4f}, 0.06f);
+  mesh.Paint(kSofa, kSofaLight);
   mesh.RoundedBox({0, 0.3f, 0}, {2.6f, 0.36f, 1.05f}, 0.12f);
   mesh.RoundedBox({0, 0.78f, 0.4f}, {2.5f, 0.8f, 0.28f}, 0.13f);
   for (const float x : {-1.2f, 1.2f}) mesh.RoundedBox({x, 0.58f, 0}, {0.3f, 0.5f, 1.05f}, 0.14f);
@@ -106,11 +112,8 @@ void Bookshelf(MeshBuilder& mesh) {
 }
 
 void Armchair(MeshBuilder& mesh) {
-  mesh.Paint(kWoodDark).Outline(0);
-  for (const float x : {-0.5f, 0.5f}) {
-    for (const float z : {-0.45f, 0.45f}) mesh.Cylinder({x, 0, z}, {x, 0.12f, z}, 0.05f);
-  }
-  mesh.Outline(1).Paint(kMint, kMintLight);
+  AddFeet(mesh, {0.5f, 0.45f}, 0.05f);
+  mesh.Paint(kMint, kMintLight);
   mesh.RoundedBox({0, 0.3f, 0}, {1.25f, 0.36f, 1.15f}, 0.14f);
   mesh.RoundedBox({0, 0.8f, 0.45f}, {1.2f, 0.85f, 0.26f}, 0.14f);
   for (const float x : {-0.55f, 0.55f}) mesh.RoundedBox({x, 0.58f, 0}, {0.22f, 0.46f, 1.1f}, 0.1f);
@@ -206,6 +209,10 @@ Mesh ModelShell() {
   mesh.Box({middle.x, 1.12f, high.y - 0.03f}, {span.x, 0.06f, 0.08f});
   for (const float x : {low.x + 0.03f, high.x - 0.03f})
     mesh.Box({x, 1.12f, middle.y}, {0.08f, 0.06f, span.y});
+  // A picture rail high up, which tall screens see.
+  mesh.Box({middle.x, 4.55f, high.y - 0.03f}, {span.x, 0.08f, 0.08f});
+  for (const float x : {low.x + 0.03f, high.x - 0.03f})
+    mesh.Box({x, 4.55f, middle.y}, {0.08f, 0.08f, span.y});
   mesh.Paint(kWoodDark, kWood);
   mesh.Box({middle.x, 0.08f, high.y - 0.03f}, {span.x, 0.16f, 0.07f});
   for (const float x : {low.x + 0.03f, high.x - 0.03f})

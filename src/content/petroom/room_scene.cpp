@@ -8,6 +8,7 @@
 #include "content/ui/kit.h"
 #include "model/game_data_manager.h"
 #include "petroom/player_cat_park_controller.h"
+#include "platform/base/log.h"
 #include "platform/physics/physics_3d.h"
 #include "platform/render/mesh_builder.h"
 #include "platform/scene/resources.h"
@@ -154,13 +155,21 @@ void BuildMainButtons(SceneObject& root, UIInDoorScene& room) {
   AddPill(bottom, "Hint", "", {0, 178}, 400).text = "Tap the bowl to fill it, hold it to carry it";
 }
 
-void BuildSelectPanel(SceneObject& root, UIInDoorScene& room) {
-  SceneObject& group = AddGroup(root, "PanelSelect");
+/// A panel over a dim that takes every touch from the room, both shown and hidden as the group `name`.
+Panel AddDimmedPanel(SceneObject& root, std::string_view name, std::string title, Vec2 size, Hue ribbon,
+                     Ref<SceneObject>& group_field) {
+  SceneObject& group = AddGroup(root, name);
   AddDim(group, "Dim").SetActive(true);
-  const Panel panel = AddPanel(group, "Panel", "My cats", {440, 640}, Hue::kGreen);
+  const Panel panel = AddPanel(group, "Panel", std::move(title), size, ribbon);
   panel.object.SetActive(true);
   group.SetActive(false);
-  room.PanelSelect = &group;
+  group_field = &group;
+  return panel;
+}
+
+void BuildSelectPanel(SceneObject& root, UIInDoorScene& room) {
+  const Panel panel =
+      AddDimmedPanel(root, "PanelSelect", "My cats", {440, 640}, Hue::kGreen, room.PanelSelect);
   AddCloseButton(panel, Calls(room, &UIInDoorScene::HideSelectPanel));
 
   const int rows = (kCatCount + kSlotColumns - 1) / kSlotColumns;
@@ -185,12 +194,8 @@ void BuildSelectPanel(SceneObject& root, UIInDoorScene& room) {
 }
 
 void BuildNoRoomPanel(SceneObject& root, UIInDoorScene& room) {
-  SceneObject& group = AddGroup(root, "NoRoomPanel");
-  AddDim(group, "Dim").SetActive(true);
-  const Panel panel = AddPanel(group, "Panel", "Room full", {380, 300}, Hue::kPink);
-  panel.object.SetActive(true);
-  group.SetActive(false);
-  room.NoRoomPanel = &group;
+  const Panel panel =
+      AddDimmedPanel(root, "NoRoomPanel", "Room full", {380, 300}, Hue::kPink, room.NoRoomPanel);
   AddSentence(panel, "Ten cats live here already. Let one out of the room to bring another in.", {0, 20},
               {310, 110});
   AddButton(panel, "ButtonOk", {.text = "OK"}, {0, -90}, Calls(room, &UIInDoorScene::HideNoRoom));

@@ -17,7 +17,6 @@ namespace {
 constexpr Vec3 kLaunchPoint{0, -230, 0};
 constexpr Vec3 kNextSlot{-80, -282, 0};
 constexpr float kLowestAimY = -208;
-constexpr float kPressureLineY = -165;
 constexpr float kWidestDisplay = 640;
 
 // Sorting orders, all behind the bubbles.

@@ -94,6 +94,12 @@ Button& AddTileButton(SceneObject& parent, std::string_view name, std::string_vi
 Button& AddBareButton(SceneObject& parent, std::string_view name, Vec2 position, Vec2 size,
                       Button::Action action);
 
+/// A button's action that calls a method of a component of the same scene.
+template <class Owner, class Method, class... Args>
+Button::Action Call(Owner& owner, Method method, Args... args) {
+  return [&owner, method, args...] { (owner.*method)(args...); };
+}
+
 // --- Panels
 
 /// "PanelBG": darkens, and takes every touch from, all that was added before it. Hidden at first.

@@ -1,3 +1,4 @@
+#include "content/play/play_scene.h"
 #include "content/ui/level_ui_parts.h"
 #include "model/commondata.h"
 #include "screens/hud/shot_gifts.h"
@@ -108,9 +109,17 @@ Label& AddFlyingNumber(SceneObject& object, const char* text) {
 
 void BuildComboBar(SceneObject& panel_main, PlayHud& hud) {
   constexpr float kWidth = 112;
-  const Vec2 in_view{74, -168};
-  const Vec2 out_of_view{-110, in_view.y};
-  SceneObject& slide = AddGroup(AddAnchored(panel_main, "LeftEdge", {-1, 0}), "reward_change", out_of_view);
+  constexpr float kUsualHeight = -168;
+  // Caption and all below the pressure line, which would cross the bar at its usual height.
+  constexpr float kBelowPressureLine = kPressureLineY - 54;
+  const Vec2 in_view{74, 0};
+  const Vec2 out_of_view{-110, 0};
+  SceneObject& height = AddGroup(AddAnchored(panel_main, "LeftEdge", {-1, 0}), "ComboHeight");
+  hud.LevelLoaded.Add(height, [&height] {
+    const bool pressure = Commondata.current_game_type == GameType::kPressure;
+    height.SetLocalPosition({0, pressure ? kBelowPressureLine : kUsualHeight, 0});
+  });
+  SceneObject& slide = AddGroup(height, "reward_change", out_of_view);
   auto& combo = slide.Add<RewardProgress>();
   hud.rewardChangeScri = combo;
   combo.usual_skin = ComboSkin("ui/bar_gold", "");

@@ -83,6 +83,7 @@ LevelUi BuildLevelUi() {
   BuildIntro(root, panels);
   panels.panelFinger = AddGroup(root, "PanelFinger");
   panels.panelFinger->SetActive(false);
+  BuildTutorial(root, panels);
   panels.planbg = AddDim(root);
   BuildResultPanels(root, panels, offers);
   BuildOfferPanels(root, panels, offers);
@@ -94,6 +95,7 @@ LevelUi BuildLevelUi() {
 void RegisterLevelUi(Resources& resources) {
   RegisterFlyingStars(resources);
   RegisterShotGifts(resources);
+  RegisterTutorialPanels(resources);
 }
 
 }  // namespace orbly

@@ -34,14 +34,12 @@ void BuildMenuPanels(SceneObject& root, MainLayerManager& panels);
 void BuildResultPanels(SceneObject& root, MainLayerManager& panels, LevelOffers& offers);
 void BuildOfferPanels(SceneObject& root, MainLayerManager& panels, LevelOffers& offers);
 
-void RegisterFlyingStars(Resources& resources);
-void RegisterShotGifts(Resources& resources);
+/// The tutorial panels' sequencer, the gift of level 5 and the finger hint; after the intro.
+void BuildTutorial(SceneObject& root, MainLayerManager& panels);
 
-/// A button's action that calls a method of a component of the same scene.
-template <class Owner, class Method, class... Args>
-Button::Action Call(Owner& owner, Method method, Args... args) {
-  return [&owner, method, args...] { (owner.*method)(args...); };
-}
+void RegisterFlyingStars(Resources& resources);
+void RegisterTutorialPanels(Resources& resources);
+void RegisterShotGifts(Resources& resources);
 
 /// Golden sparkles that twinkle for ever over `area`.
 SceneObject& AddTwinkle(SceneObject& parent, Vec2 position, Vec2 area, float per_second);

@@ -40,24 +40,6 @@ void Composite::StopChildren() {
   for (const auto& child : children_) Stop(*child);
 }
 
-TaskStatus Sequence::OnUpdate() {
-  while (current_ < children().size()) {
-    const TaskStatus status = Tick(*children()[current_]);
-    if (status != TaskStatus::kSuccess) return status;
-    ++current_;
-  }
-  return TaskStatus::kSuccess;
-}
-
-TaskStatus Selector::OnUpdate() {
-  while (current_ < children().size()) {
-    const TaskStatus status = Tick(*children()[current_]);
-    if (status != TaskStatus::kFailure) return status;
-    ++current_;
-  }
-  return TaskStatus::kFailure;
-}
-
 void CompareSharedFloat::OnAwake() {
   shared_ = tree().GetVariable<float>(variable_);
 }

@@ -96,25 +96,29 @@ class Composite : public TreeTask {
   std::vector<std::unique_ptr<TreeTask>> children_;
 };
 
+/// Runs its children in turn until one ends with `kEndsOn`, and ends as that one did; when none does, it
+/// ends as the last one did.
+template <TaskStatus kEndsOn>
+class Chain final : public Composite {
+ public:
+  void OnStart() override { current_ = 0; }
+  TaskStatus OnUpdate() override {
+    while (current_ < children().size()) {
+      const TaskStatus status = Tick(*children()[current_]);
+      if (status == kEndsOn || status == TaskStatus::kRunning) return status;
+      ++current_;
+    }
+    return kEndsOn == TaskStatus::kFailure ? TaskStatus::kSuccess : TaskStatus::kFailure;
+  }
+
+ private:
+  std::size_t current_ = 0;
+};
+
 /// Runs its children in turn while they succeed; fails with the first that fails.
-class Sequence final : public Composite {
- public:
-  void OnStart() override { current_ = 0; }
-  TaskStatus OnUpdate() override;
-
- private:
-  std::size_t current_ = 0;
-};
-
+using Sequence = Chain<TaskStatus::kFailure>;
 /// Runs its children in turn until one succeeds; fails when they all fail.
-class Selector final : public Composite {
- public:
-  void OnStart() override { current_ = 0; }
-  TaskStatus OnUpdate() override;
-
- private:
-  std::size_t current_ = 0;
-};
+using Selector = Chain<TaskStatus::kSuccess>;
 
 /// Succeeds while a shared float compares with a value as asked.
 class CompareSharedFloat final : public Conditional {

@@ -57,13 +57,18 @@ std::array<float, 12> GroundPlan(const NavObstacle& obstacle) {
   return plan;
 }
 
-struct Surfaces final : System {
-  std::vector<NavSurface*> running;
+/// What is running of the navigation, in the order it began to run.
+struct Navigation final : System {
+  std::vector<NavSurface*> surfaces;
+  std::vector<NavMeshAgent*> agents;
 };
 
-Surfaces& AllSurfaces() {
-  return Engine::Get().Ensure<Surfaces>();
+Navigation& Running() {
+  return Engine::Get().Ensure<Navigation>();
 }
+
+/// How fast two agents that overlap edge apart, in units a second.
+constexpr float kParting = 1.5f;
 
 }  // namespace
 
@@ -228,16 +233,16 @@ std::vector<Vec3> NavMesh::FindPath(Vec3 from, Vec3 to) const {
 }
 
 NavSurface* NavSurface::Current() {
-  const std::vector<NavSurface*>& running = AllSurfaces().running;
+  const std::vector<NavSurface*>& running = Running().surfaces;
   return running.empty() ? nullptr : running.front();
 }
 
 void NavSurface::OnEnable() {
-  AllSurfaces().running.push_back(this);
+  Running().surfaces.push_back(this);
 }
 
 void NavSurface::OnDisable() {
-  std::erase(AllSurfaces().running, this);
+  std::erase(Running().surfaces, this);
 }
 
 bool NavMeshAgent::SetDestination(Vec3 target) {
@@ -271,15 +276,53 @@ void NavMeshAgent::Warp(Vec3 position) {
   object().SetPosition(on_floor.value_or(position));
 }
 
+void NavMeshAgent::OnEnable() {
+  Running().agents.push_back(this);
+}
+
+void NavMeshAgent::OnDisable() {
+  std::erase(Running().agents, this);
+}
+
 void NavMeshAgent::OnStart() {
   Warp(object().Position());
 }
 
 void NavMeshAgent::OnUpdate() {
   velocity_ = Vec3(0);
-  if (isStopped || corners_.empty()) return;
   const float seconds = Time::Delta();
   if (seconds <= 0) return;
+  if (!isStopped && !corners_.empty()) {
+    FollowWay(seconds);
+  } else {
+    KeepApart(seconds);
+  }
+}
+
+void NavMeshAgent::KeepApart(float seconds) {
+  const Vec3 here = object().Position();
+  Vec2 away{0};
+  for (const NavMeshAgent* other : Running().agents) {
+    if (other == this) continue;
+    const Vec3 there = other->object().Position();
+    const Vec2 apart{here.x - there.x, here.z - there.z};
+    const float distance = glm::length(apart);
+    const float overlap = radius + other->radius - distance;
+    if (overlap <= 0) continue;
+    // Two on one spot part along a way of their own, chosen by who came first.
+    away += distance > 1e-4f ? apart / distance * overlap : Vec2(other < this ? 1 : -1, 0) * overlap;
+  }
+  if (away == Vec2(0)) return;
+  const float step = std::min(glm::length(away), kParting * seconds);
+  const Vec2 push = Normalized(away) * step;
+  const NavSurface* surface = NavSurface::Current();
+  const Vec3 wanted = here + Vec3(push.x, 0, push.y);
+  const std::optional<Vec3> on_floor =
+      surface && surface->mesh ? surface->mesh->NearestPoint(wanted, 0.1f) : std::nullopt;
+  object().SetPosition(on_floor.value_or(here));
+}
+
+void NavMeshAgent::FollowWay(float seconds) {
   const Vec3 start = object().Position();
   Vec3 position = start;
   float step = speed * seconds;

@@ -59,11 +59,13 @@ class NavSurface final : public Component {
   void OnDisable() override;
 };
 
-/// Walks its object over the scene's NavSurface, turning to face the way it goes.
+/// Walks its object over the scene's NavSurface, turning to face the way it goes. One that stands still edges
+/// away from any agent that comes closer than their radii allow; one on its way is never held up by others.
 class NavMeshAgent final : public Component {
  public:
   float speed = 1;            ///< Units a second.
   float angular_speed = 540;  ///< Degrees a second.
+  float radius = 0.3f;
   /// Stopped, it keeps its way but does not move along it.
   bool isStopped = false;
 
@@ -83,10 +85,15 @@ class NavMeshAgent final : public Component {
   /// Puts the agent on the floor at once, at the walkable point nearest to `position`.
   void Warp(Vec3 position);
 
+  void OnEnable() override;
   void OnStart() override;
   void OnUpdate() override;
+  void OnDisable() override;
 
  private:
+  void FollowWay(float seconds);
+  void KeepApart(float seconds);
+
   std::vector<Vec3> corners_;  ///< Still ahead, nearest first.
   Vec3 destination_{0};
   Vec3 velocity_{0};

@@ -14,7 +14,7 @@ namespace orbly {
 namespace {
 
 bool HasCounter(GameType type) {
-  return type != GameType::kTimed && type != GameType::kPressure;
+  return type != GameType::kNone && type != GameType::kTimed && type != GameType::kPressure;
 }
 
 void WriteTwoDigits(std::string& text, int number) {

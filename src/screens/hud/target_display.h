@@ -36,8 +36,8 @@ class numChanged final : public Component {
   std::string num_string2 = "00";
 };
 
-/// Shows the clock in a timed level, nothing in a pressure level, and the target with its counter in all
-/// others.
+/// Shows the clock in a timed level, nothing in a pressure level or where no level could be loaded, and the
+/// target with its counter in all others.
 class ModelShow final : public Component {
  public:
   ModelShow(SceneObject& clock, SceneObject& counter) : time_gameobj(clock), other_gamobj(counter) {}

@@ -69,13 +69,14 @@ void LevelOffers::BuyBooster(Offer booster) {
 
 void LevelOffers::BuyContinue(Offer more) {
   if (CanAfford(G::price_bubbles)) return Grant(more, G::price_bubbles);
-  Show(*plan_no_coin);
   BubbleManager::Find()->goal().MarkDecided();
+  Dismiss(more);
+  // The notice takes over the dim background, which stays for the lose panel.
+  panels_.Open(*plan_no_coin);
   After(kNoCoinNoticeSeconds, [this] {
     Hide(*plan_no_coin);
     BubbleManager::Find()->ending().CancerPlayBuy();
   });
-  Dismiss(more);
 }
 
 void LevelOffers::cancelPlanBuy() {

@@ -14,6 +14,7 @@
 #include "platform/ui/transition.h"
 #include "play/bubble_manager.h"
 #include "screens/share.h"
+#include "screens/switches.h"
 #include "services/audio_manager.h"
 #include "services/mobile_ads_manager.h"
 
@@ -26,20 +27,6 @@ constexpr int kFirstLevelWithBoosters = 5;
 
 BubbleManager& bullemanage() {
   return *BubbleManager::Find();
-}
-
-/// Any value but the two of a switch stays as it is.
-void Flip(int& value) {
-  if (value == G::open) {
-    value = G::close;
-  } else if (value == G::close) {
-    value = G::open;
-  }
-}
-
-void ShowSwitch(SpriteRenderer& glyph, int value, const std::array<Sprite, 2>& images) {
-  if (value == G::open) glyph.sprite = images[0];
-  if (value == G::close) glyph.sprite = images[1];
 }
 
 }  // namespace
@@ -150,21 +137,13 @@ void MainLayerManager::ContinueFrom(SceneObject& panel) {
 
 void MainLayerManager::ToggleMusic() {
   Click();
-  Flip(Commondata.game_music);
-  if (Commondata.game_music == G::close) {
-    AudioManager::Instance()->stopMusic();
-  } else if (Commondata.game_music == G::open) {
-    AudioManager::Instance()->UnpauseMusic();
-    bullemanage().playBgAndMusic();
-  }
-  Prefs::Get().SetInt(G::music_name, Commondata.game_music);
+  ToggleMusicSwitch([] { bullemanage().playBgAndMusic(); });
   ShowSwitches();
 }
 
 void MainLayerManager::ToggleSound() {
   Click();
-  Flip(Commondata.game_sound);
-  Prefs::Get().SetInt(G::sound_name, Commondata.game_sound);
+  ToggleSoundSwitch();
   ShowSwitches();
 }
 

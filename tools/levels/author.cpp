@@ -1,0 +1,437 @@
+#include "levels/author.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "levels/motifs.h"
+#include "levels/soundness.h"
+#include "model/chapters.h"
+#include "pieces/ranges.h"
+
+namespace orbly {
+namespace {
+
+using enum BubbleKind;
+
+constexpr int kTutorialLevels[] = {24,  29,  38,  48,  50,  79,  84,  90,  101, 114, 141,
+                                   163, 181, 201, 215, 224, 252, 301, 401, 431, 461};
+
+// Levels that the reward tasks ask three stars of, designed for them: the pots of the monster drop boards pay
+// for three.
+constexpr int kStarLevels[] = {22, 36, 109};
+
+struct TypeWeight {
+  GameType type;
+  int weight;
+};
+constexpr TypeWeight kTypeWeights[] = {
+    {GameType::kTopClearing, 30},    {GameType::kRescue, 24},   {GameType::kMonsterDrop, 13},
+    {GameType::kRotatingMonster, 9}, {GameType::kTimed, 9},     {GameType::kPressure, 8},
+    {GameType::kEnergyCore, 9},      {GameType::kTigerDrop, 9}, {GameType::kDragonDrop, 9},
+};
+
+int& Cell(CodeGrid& cells, Index cell) {
+  return cells[static_cast<std::size_t>(cell.row)][static_cast<std::size_t>(cell.col)];
+}
+
+bool IsPlainColor(int code) {
+  return code >= 1 && code <= maxNormalColorType;
+}
+
+// The plain colour cells from row `first` to row `last`.
+std::vector<Index> ColorCells(const CodeGrid& cells, int first = 0, int last = G::rows) {
+  std::vector<Index> found;
+  for (int row = first; row < std::min(last + 1, static_cast<int>(cells.size())); ++row) {
+    for (int col = 0; col < Misc::RowLength(row); ++col) {
+      if (IsPlainColor(CodeAt(cells, {row, col}))) found.push_back({row, col});
+    }
+  }
+  return found;
+}
+
+// How many levels in a row would have the game type, with `level` among them.
+int RunWith(int level, GameType type, const std::map<int, LevelFile>& road) {
+  int run = 1;
+  for (const int step : {-1, 1}) {
+    for (int other = level + step;; other += step) {
+      const auto found = road.find(other);
+      if (found == road.end() || found->second.settings.type != type) break;
+      ++run;
+    }
+  }
+  return run;
+}
+
+GameType PickType(int level, Random& random, const std::map<int, LevelFile>& road) {
+  int total = 0;
+  std::vector<TypeWeight> open;
+  for (const TypeWeight& entry : kTypeWeights) {
+    LevelFile probe;
+    probe.settings.type = entry.type;
+    // After level 10 no game type runs for more than three levels.
+    if (RunWith(level, entry.type, road) > 3) continue;
+    if (CheckRoad({{level, probe}}).empty()) {
+      open.push_back(entry);
+      total += entry.weight;
+    }
+  }
+  int draw = random.Below(total);
+  for (const TypeWeight& entry : open) {
+    if ((draw -= entry.weight) < 0) return entry.type;
+  }
+  return GameType::kTopClearing;
+}
+
+// Places `kind` on some of `cells` that are far enough apart.
+std::vector<Index> Scatter(std::vector<Index> cells, Random& random, int count) {
+  std::vector<Index> chosen;
+  for (int tries = 0; tries < 200 && static_cast<int>(chosen.size()) < count && !cells.empty(); ++tries) {
+    const Index cell = random.Pick(cells);
+    const bool apart = std::ranges::none_of(chosen, [&](Index other) {
+      return std::abs(other.row - cell.row) + std::abs(other.col - cell.col) < 3;
+    });
+    if (apart) chosen.push_back(cell);
+  }
+  return chosen;
+}
+
+bool AllColor(const CodeGrid& cells, Index cell, std::initializer_list<HexStep> steps) {
+  return std::ranges::all_of(steps, [&](HexStep step) { return IsPlainColor(CodeAt(cells, cell + step)); });
+}
+
+int PlaceFriends(CodeGrid& cells, Random& random, int level, std::string& idea) {
+  int friends = 0;
+  // Friends sit high up, where the board holds them fast, so that they must be dug out.
+  const int high = std::max(2, static_cast<int>(cells.size()) / 2);
+  const auto places = [&] { return ColorCells(cells, 1, high); };
+  if (FirstLevelOfCode(Code(BigFriend)) <= level && random.Below(3) == 0) {
+    for (const Index cell : Scatter(places(), random, 1)) {
+      if (!AllColor(cells, cell, {kUpLeft, kUpRight, kLeft, kRight, kDownLeft, kDownRight})) continue;
+      Cell(cells, cell) = Code(BigFriend);
+      for (const Index part : Misc::GetNeighbours(cell)) Cell(cells, part) = Code(BigFriendPart);
+      ++friends;
+      idea += ", a big friend";
+    }
+  }
+  if (FirstLevelOfCode(Code(MiddleFriend)) <= level && random.Below(2) == 0) {
+    for (const Index cell : Scatter(places(), random, random.Between(1, 2))) {
+      if (!AllColor(cells, cell, {kUpLeft, kUpRight})) continue;
+      Cell(cells, cell) = Code(MiddleFriend);
+      Cell(cells, cell + kUpLeft) = Code(MiddleFriendPart);
+      Cell(cells, cell + kUpRight) = Code(MiddleFriendPart);
+      ++friends;
+      idea += ", a middle friend";
+    }
+  }
+  const int small = std::max(0, random.Between(2, 4) - friends);
+  for (const Index cell : Scatter(places(), random, small)) {
+    Cell(cells, cell) = Code(SmallFriend);
+    ++friends;
+  }
+  if (friends > 0) idea += fmt::format(", {} friends to free", friends);
+  return friends;
+}
+
+int PlaceMonsters(CodeGrid& cells, Random& random, GameType type, std::string& idea) {
+  const BubbleKind monster = type == GameType::kTigerDrop    ? TigerMonster
+                             : type == GameType::kDragonDrop ? DragonMonster
+                                                             : SmallMonster;
+  const int wanted = monster == SmallMonster ? random.Between(2, 4) : random.Between(1, 2);
+  int placed = 0;
+  for (const Index cell : Scatter(ColorCells(cells, 1), random, wanted)) {
+    // Each monster sits on a ledge of solid bubbles.
+    if (!AllColor(cells, cell, {kDownLeft, kDownRight})) continue;
+    Cell(cells, cell) = Code(monster);
+    Cell(cells, cell + kDownLeft) += 100;
+    Cell(cells, cell + kDownRight) += 100;
+    ++placed;
+  }
+  idea += fmt::format(", {} monsters on ledges", placed);
+  return placed;
+}
+
+struct Family {
+  int level;  ///< Where it is introduced.
+  const char* name;
+  void (*place)(CodeGrid&, Random&);
+};
+
+void PlaceStones(CodeGrid& cells, Random& random) {
+  // A shelf of stones to get round, with a way through.
+  const int row = random.Between(1, std::max(1, static_cast<int>(cells.size()) - 2));
+  const int gap = random.Below(G::cols);
+  for (int col = 0; col < Misc::RowLength(row); ++col) {
+    if (std::abs(col - gap) > 1 && IsPlainColor(CodeAt(cells, {row, col})) && random.Below(3) > 0)
+      Cell(cells, {row, col}) = random.Below(2) ? Code(InertStone) : Code(InertWood);
+  }
+}
+
+void PlaceSome(CodeGrid& cells, Random& random, std::initializer_list<BubbleKind> kinds, int count,
+               int from_row) {
+  for (const Index cell : Scatter(ColorCells(cells, from_row), random, count)) {
+    Cell(cells, cell) = Code(*(kinds.begin() + random.Below(static_cast<int>(kinds.size()))));
+  }
+}
+
+void PlaceBombs(CodeGrid& cells, Random& random) {
+  PlaceSome(cells, random, {Bomb, LineBomb}, random.Between(1, 3), 1);
+}
+void PlaceShotCounters(CodeGrid& cells, Random& random) {
+  PlaceSome(cells, random, {AddShots}, random.Between(1, 2), 1);
+  PlaceSome(cells, random, {ReduceShots}, random.Between(1, 2), 0);
+}
+void PlaceLightning(CodeGrid& cells, Random& random) {
+  PlaceSome(cells, random, {Lightning}, random.Between(1, 2), 1);
+}
+void PlaceIce(CodeGrid& cells, Random& random) {
+  // A crust of ice and snow across one row.
+  const int row = random.Between(0, std::max(0, static_cast<int>(cells.size()) - 3));
+  const BubbleKind crust = random.Below(2) ? Ice : Snow;
+  for (int col = 0; col < Misc::RowLength(row); ++col) {
+    if (IsPlainColor(CodeAt(cells, {row, col})) && random.Below(3) > 0) Cell(cells, {row, col}) = Code(crust);
+  }
+}
+void PlaceCovers(CodeGrid& cells, Random& random) {
+  for (const Index cell : ColorCells(cells)) {
+    if (random.Below(6) == 0) Cell(cells, cell) += kCoverOffset;
+  }
+}
+void PlaceVortices(CodeGrid& cells, Random& random) {
+  PlaceSome(cells, random, {Vortex}, random.Between(1, 2), 2);
+}
+void PlaceBouncers(CodeGrid& cells, Random& random) {
+  // A pad on each side wall, its partner above it.
+  const int row = random.Between(2, std::max(2, static_cast<int>(cells.size()) - 2)) | 1;
+  const Index left{row, 0};
+  const Index right{row, Misc::RowLength(row) - 1};
+  if (IsPlainColor(CodeAt(cells, left)) && IsPlainColor(CodeAt(cells, left + kUpLeft))) {
+    Cell(cells, left) = Code(LeftBounce);
+    Cell(cells, left + kUpLeft) = Code(LeftBouncePartner);
+  }
+  if (IsPlainColor(CodeAt(cells, right)) && IsPlainColor(CodeAt(cells, right + kUpRight))) {
+    Cell(cells, right) = Code(RightBounce);
+    Cell(cells, right + kUpRight) = Code(RightBouncePartner);
+  }
+}
+
+void PlaceTurnColors(CodeGrid& cells, Random& random) {
+  PlaceSome(cells, random, {TurnColor}, random.Between(2, 4), 1);
+}
+void PlaceWindmill(CodeGrid& cells, Random& random) {
+  // One windmill low on the board, its arms all round it.
+  for (const Index cell : Scatter(ColorCells(cells, 2), random, 1)) {
+    if (!AllColor(cells, cell, {kUpLeft, kUpRight, kLeft, kRight, kDownLeft, kDownRight})) continue;
+    constexpr BubbleKind kBodies[] = {Windmill, BubbleKind::WindmillVariantFirst};
+    Cell(cells, cell) = Code(kBodies[random.Below(2)]);
+    for (const Index arm : Misc::GetNeighbours(cell)) Cell(cells, arm) = Code(WindmillArm);
+  }
+}
+void PlaceClouds(CodeGrid& cells, Random& random) {
+  for (const Index cell : ColorCells(cells)) {
+    if (random.Below(8) == 0) Cell(cells, cell) += EditType;
+  }
+}
+
+constexpr Family kFamilies[] = {
+    {9, "stones to get round", PlaceStones},
+    {9, "bombs", PlaceBombs},
+    {24, "shot counters", PlaceShotCounters},
+    {29, "lightning", PlaceLightning},
+    {38, "a crust of ice or snow", PlaceIce},
+    {50, "covered bubbles", PlaceCovers},
+    {79, "vortices", PlaceVortices},
+    {90, "bounce pads on the walls", PlaceBouncers},
+    {114, "turn-colour bubbles", PlaceTurnColors},
+    {163, "a windmill", PlaceWindmill},
+    {181, "clouds", PlaceClouds},
+};
+
+int ColorsOf(int chapter, int level, Random& random) {
+  if (level < 40) return random.Between(3, 4);
+  return std::min(7, 3 + chapter + random.Below(2) - (chapter > 2 ? 1 : 0));
+}
+
+int DepthOf(int chapter, Random& random) {
+  return random.Between(5 + chapter, 8 + chapter);
+}
+
+// A wheel turns in a clearing of the main board; its grid is the sub-board file.
+void AddWheels(LevelPlan& plan, Random& random) {
+  CodeGrid& main = plan.file.grid;
+  Outline wheel = WheelOutline(random);
+  const bool big = CodeAt(wheel.cells, {2, 5}) != kNoCell;
+  const int anchor_row = big ? 6 : random.Between(3, 5);
+  while (static_cast<int>(main.size()) < anchor_row + (big ? 4 : 3)) main.push_back(main.back());
+  std::vector<Index> anchors;
+  if (big || random.Below(2) == 0) {
+    anchors.push_back({anchor_row, 5});
+  } else {
+    anchors = {{anchor_row, 2}, {anchor_row, 8}};
+  }
+  const float clearance = big ? 6.5f : 4.4f;
+  for (int row = 1; row < static_cast<int>(main.size()); ++row) {
+    for (int col = 0; col < Misc::RowLength(row); ++col) {
+      const Vec2 at = CellPoint({row, col});
+      for (const Index anchor : anchors) {
+        const Vec2 hub = CellPoint(anchor);
+        if (std::hypot(at.x - hub.x, at.y - hub.y) < clearance) Cell(main, {row, col}) = kNoCell;
+      }
+    }
+  }
+  DropLooseCells(main);
+  while (static_cast<int>(main.size()) <= anchor_row) {
+    CodeRow empty;
+    empty.fill(kNoCell);
+    main.push_back(empty);
+  }
+  for (const Index anchor : anchors) Cell(main, anchor) = Code(Anchor);
+  ColorOutline(wheel.cells, random, std::min(4, ColorsOf(2, 60, random)));
+  Cell(wheel.cells, kCenterCell) = Code(Hub);
+  plan.file.sub_grid = wheel.cells;
+  plan.file.settings.variant = BoardVariant::kRotating;
+  plan.idea += anchors.size() > 1 ? ", two wheels" : big ? ", a big wheel" : ", a wheel";
+}
+
+// The box hangs on two chains from hinges in the roof.
+void AddBox(LevelPlan& plan, Random& random, int colors) {
+  CodeGrid& main = plan.file.grid;
+  const int roof = random.Between(2, 3);
+  main.resize(static_cast<std::size_t>(roof));
+  for (CodeRow& row : main) {
+    for (int& code : row) {
+      if (code == kNoCell) code = 1 + random.Below(colors);
+    }
+  }
+  for (int col = Misc::RowLength(roof - 1); col < G::cols; ++col) Cell(main, {roof - 1, col}) = kNoCell;
+  const int spread = random.Between(2, 4);
+  for (const int col : {5 - spread, 4 + spread}) {
+    int& code = Cell(main, {roof - 1, col});
+    code = moveEditType + (IsPlainColor(code) ? code : 1);
+  }
+  CodeRow below;
+  below.fill(kNoCell);
+  below[5] = Code(Anchor);
+  main.push_back(below);
+  Outline box = BoxOutline(random);
+  ColorOutline(box.cells, random, colors);
+  plan.file.sub_grid = box.cells;
+  plan.file.settings.variant = BoardVariant::kHangingBox;
+  plan.idea += ", " + box.name + " on chains";
+}
+
+// The cells around the core take turns of colour, so that no single chain frees the core.
+void RingTheCore(CodeGrid& cells, Random& random, int colors) {
+  const int first = random.Below(colors);
+  int turn = 0;
+  for (const Index cell : Misc::GetNeighbours(kCenterCell)) {
+    if (CodeAt(cells, cell) != kNoCell)
+      Cell(cells, cell) = 1 + (first + turn++ % std::min(colors, 3)) % colors;
+  }
+}
+
+int CountCells(const CodeGrid& cells) {
+  int count = 0;
+  for (const CodeRow& row : cells)
+    count += static_cast<int>(std::ranges::count_if(row, [](int c) { return c != kNoCell; }));
+  return count;
+}
+
+}  // namespace
+
+bool IsDesignedByHand(int level) {
+  return level <= 20 || std::ranges::find(kTutorialLevels, level) != std::end(kTutorialLevels) ||
+         std::ranges::find(kStarLevels, level) != std::end(kStarLevels);
+}
+
+double WinRateWanted(int level) {
+  if (level <= 20) return 0.95;
+  constexpr double kChapterRate[] = {0.85, 0.76, 0.68, 0.6, 0.52};
+  const double base = kChapterRate[ChapterOf(level).number - 1];
+  const int place = level % 10;
+  if (place == 0) return std::min(0.95, base + 0.2);  // The easy level after a hard one.
+  if (place == 9) return std::max(0.25, base - 0.2);  // The hard one.
+  return std::clamp(base + 0.1 - 0.02 * place, 0.25, 0.95);
+}
+
+LevelPlan LayOutLevel(int level, std::uint64_t seed, const std::map<int, LevelFile>& road, int extra_colors) {
+  Random random(seed * 1000003u + static_cast<std::uint64_t>(level));
+  const int chapter = ChapterOf(level).number;
+  LevelPlan plan;
+  LevelSettings& settings = plan.file.settings;
+  settings.type = PickType(level, random, road);
+  const GameType type = settings.type;
+  const int colors = std::min(maxNormalColorType, ColorsOf(chapter, level, random) + extra_colors);
+
+  Outline outline;
+  if (IsRoundBoard(type)) {
+    outline = RoundOutline(random);
+  } else {
+    int depth = DepthOf(chapter, random);
+    if (type == GameType::kTimed || type == GameType::kPressure) depth = random.Between(5, 6 + chapter / 2);
+    // Against the clock, a board that can be cut loose.
+    outline = HangingOutline(random, depth, type == GameType::kTimed);
+  }
+  ColorOutline(outline.cells, random, colors, type == GameType::kPressure && random.Below(2) == 0);
+  plan.file.grid = outline.cells;
+  plan.idea = fmt::format("{}, {} colours", outline.name, colors);
+
+  const bool may_have_sub_board = type == GameType::kTopClearing || type == GameType::kRescue;
+  if (may_have_sub_board && level >= 48 && random.Below(4) == 0) {
+    level >= 84 && random.Below(2) == 0 ? AddBox(plan, random, colors) : AddWheels(plan, random);
+  }
+
+  // The pieces of the chapter: more families, and more of the newer ones, further on.
+  std::vector<const Family*> open;
+  for (const Family& family : kFamilies) {
+    if (family.level <= level) open.push_back(&family);
+  }
+  const int families =
+      std::min<int>(static_cast<int>(open.size()), random.Between(chapter > 1 ? 1 : 0, chapter));
+  for (int i = 0; i < families; ++i) {
+    // Lean towards the newest family.
+    const std::size_t pick = random.Below(2) == 0
+                                 ? open.size() - 1
+                                 : static_cast<std::size_t>(random.Below(static_cast<int>(open.size())));
+    const Family* family = open[pick];
+    family->place(plan.file.grid, random);
+    plan.idea += fmt::format(", {}", family->name);
+    open.erase(open.begin() + static_cast<std::ptrdiff_t>(pick));
+  }
+
+  switch (type) {
+    case GameType::kRescue: {
+      const bool boxed = settings.variant == BoardVariant::kHangingBox;
+      const int on_main = PlaceFriends(boxed ? plan.file.sub_grid : plan.file.grid, random, level, plan.idea);
+      settings.target = std::max(1, on_main);
+      break;
+    }
+    case GameType::kMonsterDrop:
+    case GameType::kTigerDrop:
+    case GameType::kDragonDrop:
+      settings.target = std::max(1, PlaceMonsters(plan.file.grid, random, type, plan.idea));
+      break;
+    case GameType::kRotatingMonster:
+    case GameType::kEnergyCore:
+      Cell(plan.file.grid, kCenterCell) = Code(type == GameType::kEnergyCore ? EnergyCore : CoreMonster);
+      RingTheCore(plan.file.grid, random, colors);
+      settings.target = 1;
+      break;
+    case GameType::kTopClearing: {
+      const int held =
+          static_cast<int>(std::ranges::count_if(plan.file.grid[0], [](int c) { return c != kNoCell; }));
+      settings.target = G::cols - held + std::max(1, held * random.Between(7, 10) / 10);
+      break;
+    }
+    case GameType::kTimed:
+      settings.target = 60;
+      break;
+    default:
+      settings.target = 0;
+  }
+  settings.shots = HasUnlimitedShots(type) ? 0 : CountCells(plan.file.grid) / 2 + 8;
+  return plan;
+}
+
+}  // namespace orbly
