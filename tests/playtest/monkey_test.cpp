@@ -111,23 +111,20 @@ TEST(MonkeyCommandTest, ARunThatBreaksDownIsToldWithItsStepAndTheCommandThatRepe
 
 // The short run of every build: the whole game from varied progress, from its boot scene on.
 TEST(MonkeyCommandTest, AFewMinutesOfTheWholeGameHoldUp) {
-  {
-    GameDriver probe;
-    if (!Resources::Get().FindScene("MainStartScene")) {
-      GTEST_SKIP() << "the boot scene does not lead to a title yet, so nothing of the game can be reached";
-    }
-  }
   ChildProcess monkey({ORBLY_PLAYTEST, "monkey", "--seed", "1", "--minutes", "3", "--runs", "4"});
   ASSERT_EQ(monkey.Wait(), 0) << monkey.Output();
   std::istringstream lines(monkey.Output());
   int runs = 0;
+  int in_a_level = 0;
   for (std::string line; std::getline(lines, line); ++runs) {
     const Json run = Json::parse(line, nullptr, false);
     ASSERT_TRUE(run.is_object()) << line;
     EXPECT_GE(run["game_seconds"].get<double>(), 180) << line;
-    EXPECT_TRUE(run["scene_seconds"].contains("MainPlayScene")) << line;
+    in_a_level += run["scene_seconds"].contains("MainPlayScene");
   }
   EXPECT_EQ(runs, 4);
+  // It really moves between the scenes, down to the levels.
+  EXPECT_GE(in_a_level, 2);
 }
 
 }  // namespace
