@@ -9,6 +9,7 @@
 #include "platform/scene/time.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 namespace orbly {
@@ -40,7 +41,20 @@ void GameDriver::Open(std::string_view scene) {
 }
 
 void GameDriver::Step(int frames) {
-  for (int frame = 0; frame < frames; ++frame) engine_->Frame(options_.frame_seconds);
+  using Clock = std::chrono::steady_clock;
+  for (int frame = 0; frame < frames; ++frame) {
+    if (!frame_watcher) {
+      engine_->Frame(options_.frame_seconds);
+      continue;
+    }
+    const Clock::time_point start = Clock::now();
+    engine_->Frame(options_.frame_seconds);
+    const Clock::time_point logic_done = Clock::now();
+    engine_->Draw();
+    const std::chrono::duration<double> logic = logic_done - start;
+    const std::chrono::duration<double> draw = Clock::now() - logic_done;
+    frame_watcher(logic.count(), draw.count());
+  }
 }
 
 void GameDriver::Advance(float seconds) {

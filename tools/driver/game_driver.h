@@ -40,6 +40,10 @@ class GameDriver {
   /// Loads a scene and runs the frame that builds and starts it.
   void Open(std::string_view scene);
 
+  /// Once set, every frame is also drawn, as a window would draw it, and this hears how many seconds of
+  /// the machine's clock its logic and its drawing took.
+  std::function<void(double logic_seconds, double draw_seconds)> frame_watcher;
+
   void Step(int frames = 1);
   void Advance(float seconds);
   /// Runs until `done` holds; false when `timeout` seconds of game time pass first.

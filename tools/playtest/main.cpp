@@ -3,7 +3,9 @@
 #include <charconv>
 #include <iostream>
 
+#include "playtest/bench.h"
 #include "playtest/levels_command.h"
+#include "playtest/monkey_command.h"
 #include "playtest/tour.h"
 
 namespace orbly {
@@ -70,7 +72,27 @@ int Main(int argc, char** argv) {
   tour_app.add_option("folder", tour_folder, "Where the pictures go")->required();
   tour_app.add_option("--size", size_text, "The screen, in pixels")->type_name("WxH");
 
+  MonkeyCommand monkey;
+  CLI::App& monkey_app = *app.add_subcommand(
+      "monkey", "Play the whole game at random from saved progress and check that it holds up");
+  monkey_app.add_option("--seed", monkey.seed, "The seed of the first run; the others follow it");
+  monkey_app.add_option("--minutes", monkey.minutes, "The game time of each run")->check(CLI::PositiveNumber);
+  monkey_app.add_option("--runs", monkey.runs, "Runs, from the seed on")->check(CLI::PositiveNumber);
+  monkey_app.add_option("--jobs", monkey.jobs, "Runs at once (default: one a core)")
+      ->check(CLI::PositiveNumber);
+
+  std::vector<std::string> scenarios = BenchScenarios();
+  CLI::App& bench_app =
+      *app.add_subcommand("bench", "Measure the game's speed and memory, and print one JSON line a scenario");
+  bench_app.add_option("--scenario", scenarios, "Only these scenarios")
+      ->check(CLI::IsMember(BenchScenarios()));
+
   CLI11_PARSE(app, argc, argv);
+  if (bench_app) {
+    RunBench(scenarios, std::cout);
+    return 0;
+  }
+  if (monkey_app) return RunMonkey(monkey, std::cout) ? 0 : 1;
   if (tour_app) {
     Vec2 size;
     if (!ParseSize(size_text, size)) {

@@ -5,7 +5,9 @@
 
 #include "driver/game_driver.h"
 #include "model/commondata.h"
+#include "platform/physics/physics_3d.h"
 #include "platform/render/camera.h"
+#include "platform/ui/button.h"
 #include "play/board_scroll.h"
 #include "play/bubble_manager.h"
 #include "play/shooter_queue.h"
@@ -25,6 +27,11 @@ constexpr std::array kLevelPanels{
 
 BubbleKind LookOf(const Bubble* bubble) {
   return bubble && bubble->object().IsActiveInScene() ? bubble->type : BubbleKind::None;
+}
+
+std::string PathOf(const SceneObject& object) {
+  const SceneObject* parent = object.parent();
+  return parent ? parent->name + "/" + object.name : object.name;
 }
 
 }  // namespace
@@ -74,6 +81,27 @@ const char* ShownTutorialStep() {
     if (GameDriver::FindShown(step)) return step;
   }
   return nullptr;
+}
+
+std::vector<Reachable> ReachableTargets(Vec2 screen) {
+  const auto on_screen = [screen](Vec2 point) {
+    return point.x >= 0 && point.y >= 0 && point.x < screen.x && point.y < screen.y;
+  };
+  std::vector<Reachable> reachable;
+  for (Button* button : FindComponents<Button>()) {
+    if (!button->IsRunning() || !Camera::For(button->object().layer)) continue;
+    const Vec2 point = GameDriver::ScreenPointOf(button->object());
+    if (on_screen(point) && WidgetAt(point) == button) reachable.push_back({PathOf(button->object()), point});
+  }
+  if (const Camera* camera = Camera::Main()) {
+    for (const Collider3D* solid : RunningColliders3D()) {
+      const Vec2 point(camera->WorldToScreen(solid->object().Position()));
+      if (!on_screen(point) || WidgetAt(point)) continue;
+      const std::optional<RayHit> hit = Raycast(camera->ScreenRay(point), kEndlessRay, camera->layers);
+      if (hit && &hit->object() == &solid->object()) reachable.push_back({PathOf(solid->object()), point});
+    }
+  }
+  return reachable;
 }
 
 }  // namespace orbly

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "model/bubble_kind.h"
@@ -37,6 +38,16 @@ Sight LookAtLevel();
 /// The player may aim and shoot now: a bubble rests on the launcher, the board stands still, and nothing
 /// covers the play.
 bool IsPlayersTurn();
+
+/// Something that a finger can press now, and the screen pixel to press.
+struct Reachable {
+  std::string name;  ///< With its parent's: "PanelPause/ButtonQuit".
+  Vec2 point;
+};
+
+/// Every button that is running, on a screen of that size and not covered, and every solid that the main
+/// camera sees first at its centre where no widget takes the touch: in any scene, not only a level.
+std::vector<Reachable> ReachableTargets(Vec2 screen);
 
 /// The name of the level's panel that is up ("PanelWin", "PanelMoreShots", ...), or empty.
 std::string_view ShownLevelPanel();
