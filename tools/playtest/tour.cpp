@@ -278,10 +278,8 @@ void AddRoadStops(std::vector<TourStop>& stops) {
     game.Advance(0.5f);
     TapOnMap(game, "ButtonAddHeart");
   }));
-  stops.push_back(MapPanel("map-no-hearts", [menu](GameDriver&) {
-    Show(*menu()->planbg);
-    Show(*menu()->NoLivesPanel);
-  }));
+  // As a level's button opens it: the panel brings its own dim.
+  stops.push_back(MapPanel("map-no-hearts", [menu](GameDriver&) { Show(*menu()->NoLivesPanel); }));
   stops.push_back(MapPanel("video", [](GameDriver& game) { TapOnMap(game, "ButtonVideo"); }));
   stops.push_back(MapPanel("chapters", [](GameDriver& game) { TapOnMap(game, "ButtonChapters"); }));
   stops.push_back(MapPanel("tasks", [](GameDriver& game) { TapOnMap(game, "ButtonTasks"); }));
