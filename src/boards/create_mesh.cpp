@@ -29,11 +29,8 @@ void FitSide(BoxCollider2D& side, float reach, float direction) {
 CreateMesh::CreateMesh() : HangingBox(kHangingBoxTraits, {kRows, 0, G::DefaultLayer}) {}
 
 // The search only takes the marks, so that the box has its width before the first shot into it. A box
-// anchored off the middle of the board is moved in between the walls. A monster comes with a body of its
-// own, which would push against the box's other bubbles for as long as it hung there and send the box
-// flying: in the box it is part of the box's body.
+// anchored off the middle of the board is moved in between the walls.
 void CreateMesh::OnLoaded() {
-  for (const Index cell : grid().OccupiedCells()) At(cell)->object().Remove<RigidBody2D>();
   GetUnlinked();
   const auto [left, right] = LinkedReach();
   const float x = object().Position().x;

@@ -197,19 +197,23 @@ void BoardRules::Drop(Bubble& bubble, Index cell) {
   if (traits().never_falls(bubble.type)) return Erase(cell);
   if (RescueFallingFriend(*this, cell)) return;
   RevealFriendPart(bubble);
-  // A small monster is a body of its own, and falls when nothing is under it.
-  if (bubble.type != BubbleKind::SmallMonster) LetFall(bubble);
+  LetFall(bubble);
 }
 
 void BoardRules::LetFall(Bubble& bubble) {
   bubble.object().GetOrAdd<FallEffect>();
 }
 
+// A monster is the level's target, and falls instead of popping.
 void BoardRules::Cull(Index cell) {
   Bubble& bubble = *At(cell);
-  level().createEffect(G::effect_boom2, bubble.position());
-  if (IsLaser(bubble.type)) RemoveLaser(*this, cell, false);
-  Erase(cell);
+  if (IsDropMonster(bubble.type)) {
+    RemoveBubbles({cell}, RemoveType::UnlinkRemoval);
+  } else {
+    level().createEffect(G::effect_boom2, bubble.position());
+    if (IsLaser(bubble.type)) RemoveLaser(*this, cell, false);
+    Erase(cell);
+  }
   RemoveBubbles(GetUnlinked(), RemoveType::UnlinkRemoval);
 }
 
