@@ -105,7 +105,8 @@ const Showcase kShowcases[] = {
 };
 
 // The two sub-boards, a few shots in, and every kind at its real size: a sheet of the bubbles that stand
-// alone, two of the pieces of several cells and one of the windmills.
+// alone, with room around the monsters that are wider than a cell, two of the pieces of several cells and
+// one of the windmills.
 struct NamedBoard {
   const char* name;
   MemoryLevel board;
@@ -133,8 +134,8 @@ const NamedBoard kSubBoardShowcases[] = {
 const NamedBoard kKindSheets[] = {
     {"kinds",
      {.grid = "1 2 3 4 5 6 7 8 21 30 31\n 32 33 34 35 36 37 38 39 40 41\n42 43 44 45 46 51 52 61 62 63 210\n"
-              " 22 23 24 25 26 27 28 64 65 66\n11 12 13 14 15 50 53 67 68 81 82\n 54 59 60 83 84 85 86 87 88 "
-              "-\n"}},
+              " 22 23 24 25 26 27 28 64 65 66\n11 12 13 14 15 50 53 67 68 81 82\n 83 84 - - 85 86 - - 87 88\n"
+              "- - - 59 - 54 - 60 - - -\n"}},
     {"kinds-pieces",
      {.grid = "- 58 58 - - 57 57 - 70 - 72\n - 55 - - 57 56 57 - 69 71\n- - - - - 57 57 - - - -\n"
               " - 73 - - - - - - 76 -\n- 74 - - - - - - - 77 -\n - 75 - - 98 - - - 78 -\n"
