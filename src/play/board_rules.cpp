@@ -160,11 +160,12 @@ int BoardRules::LowestLinkedRow() const {
 
 void BoardRules::RemoveBubbles(const Cells& bubbles, RemoveType type) {
   updataWinNumber(bubbles);
-  const bool falls = type == RemoveType::UnlinkRemoval;
   for (int order = 0; order < std::ssize(bubbles); ++order) {
     const Index cell = bubbles[static_cast<std::size_t>(order)];
     Bubble* bubble = At(cell);
     if (!bubble) continue;
+    // A monster is the level's target: whatever takes it off its board, it falls to the pots.
+    const bool falls = type == RemoveType::UnlinkRemoval || IsDropMonster(bubble->type);
     const Removal removal{*bubble, cell, falls, order};
     ReleaseDependants(removal);
     if (GoesOffInstead(*bubble, cell)) continue;
@@ -204,11 +205,10 @@ void BoardRules::LetFall(Bubble& bubble) {
   bubble.object().GetOrAdd<FallEffect>();
 }
 
-// A monster is the level's target, and falls instead of popping.
 void BoardRules::Cull(Index cell) {
   Bubble& bubble = *At(cell);
   if (IsDropMonster(bubble.type)) {
-    RemoveBubbles({cell}, RemoveType::UnlinkRemoval);
+    RemoveBubbles({cell}, RemoveType::OtherRemoval);
   } else {
     level().createEffect(G::effect_boom2, bubble.position());
     if (IsLaser(bubble.type)) RemoveLaser(*this, cell, false);

@@ -77,13 +77,13 @@ TEST_F(GameTypeTest, AFreedMonsterThatFallsStraightOntoABubbleRollsOffItIntoTheC
   }
 }
 
-TEST_F(GameTypeTest, AMonsterOnASubBoardHangsInItsCellUntilItFallsWithTheBoardsBubblesIntoTheCountingZone) {
+TEST_F(GameTypeTest, AMonsterOnASubBoardHangsInItsCellUntilItLeavesAndThenFallsIntoTheCountingZone) {
   // On the wheel the monster in (6, 6) hangs from (5, 5); in the box the monster in (1, 2) from (0, 3).
   const std::string wheel_level = "31 31 31 31 31 31 31 31 31 31 31\n\n\n\n\n\n\n\n-  -  -  -  - 80\n";
   const std::string wheel = "\n\n\n\n-  -  -  - 31 15\n  -  -  -  -  1  1\n-  -  -  -  -  - {}\n";
   const std::string box_level = "31 31 31 82 31 31 31 84 31 31 31\n\n\n\n-  -  -  -  - 80\n";
   const std::string box = "-  -  -  1  1 31\n  -  - {}\n";
-  enum class Way { kUnlinked, kWithTheBoard, kCulled };
+  enum class Way { kUnlinked, kWithTheBoard, kBlasted, kCulled };
   const struct {
     BoardVariant variant;
     const std::string& grid;
@@ -94,9 +94,11 @@ TEST_F(GameTypeTest, AMonsterOnASubBoardHangsInItsCellUntilItFallsWithTheBoardsB
   } cases[] = {
       {BoardVariant::kRotating, wheel_level, wheel, {6, 6}, Way::kUnlinked, {5, 5}},
       {BoardVariant::kRotating, wheel_level, wheel, {6, 6}, Way::kWithTheBoard, {4, 5}},
+      {BoardVariant::kRotating, wheel_level, wheel, {6, 6}, Way::kBlasted, {6, 6}},
       {BoardVariant::kRotating, wheel_level, wheel, {6, 6}, Way::kCulled, {6, 6}},
       {BoardVariant::kHangingBox, box_level, box, {1, 2}, Way::kUnlinked, {0, 3}},
       {BoardVariant::kHangingBox, box_level, box, {1, 2}, Way::kWithTheBoard, {0, 5}},
+      {BoardVariant::kHangingBox, box_level, box, {1, 2}, Way::kBlasted, {1, 2}},
   };
   const std::pair<GameType, BubbleKind> monsters[] = {{GameType::kMonsterDrop, SmallMonster},
                                                       {GameType::kTigerDrop, TigerMonster},
