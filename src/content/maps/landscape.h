@@ -44,6 +44,10 @@ std::vector<Vec3> RouteOf(const Chapter& chapter);
 /// The height of the surface that one walks on (ground, path or bridge) at (x, z).
 float GroundHeight(const Chapter& chapter, Vec2 place);
 
+/// The box round each thing that stands on the land: trees, houses, rocks, boats. The path with its bridges
+/// and arches, the water and the patches of colour are not among them.
+std::vector<Bounds> PropsOf(const Chapter& chapter);
+
 /// Adds the ground, the path and the scenery below `parent`. They may draw 12,000 triangles in any one view.
 void BuildLandscape(const Chapter& chapter, SceneObject& parent);
 
