@@ -28,8 +28,7 @@ constexpr float kAfter = 64;
 constexpr float kStreamEvery = 64;
 constexpr float kStreamFirst = 30;
 constexpr float kStreamHalfWidth = 1.2f;
-/// The path and the level land around it, from the path's middle.
-constexpr float kPathHalfWidth = 0.95f;
+/// The level land around the path, from its middle.
 constexpr float kLevelLand = 2.6f;
 /// Groups of props, on top of the single plants.
 constexpr int kGroupsInStretch = 2;
@@ -113,12 +112,6 @@ const Dressing& DressingOf(const Chapter& chapter) {
   return kDressings[chapter.number - 1];
 }
 
-float PathX(float z) {
-  const float step = z / kLevelSpacing;
-  // Wider bends would carry the next levels off the side of the screen.
-  return 2.5f * std::sin(step * 0.95f) + 0.8f * std::sin(step * 0.23f);
-}
-
 bool HasStreams(const Chapter& chapter) {
   const Water kind = DressingOf(chapter).water_kind;
   return kind == Water::kStreams || kind == Water::kGlowingStreams;
@@ -182,6 +175,18 @@ bool InAClearing(const Chapter& chapter, Vec2 place, float radius) {
   return glm::distance(place, Vec2(PathX(level_z), level_z)) < kLevelClearing + radius + 0.3f;
 }
 
+/// Whether something `radius` across at (x, z) would stand in the way of the view to the buttons of the next
+/// two levels ahead, which it would hide on a tall screen.
+bool BeforeALevel(const Chapter& chapter, Vec2 place, float radius) {
+  const float last_z = static_cast<float>(chapter.LevelCount() - 1) * kLevelSpacing;
+  const float next_z = std::ceil(place.y / kLevelSpacing) * kLevelSpacing;
+  for (float level_z = next_z; level_z <= std::min(next_z + kLevelSpacing, last_z);
+       level_z += kLevelSpacing) {
+    if (level_z - place.y < 8 && std::abs(place.x - PathX(level_z)) < kLevelClearing + radius) return true;
+  }
+  return false;
+}
+
 /// Whether something `radius` across at (x, z) would reach the box of a thing that stands there already.
 bool Crowded(const std::vector<Bounds>& taken, Vec2 place, float radius) {
   return std::ranges::any_of(taken, [&](const Bounds& other) {
@@ -190,10 +195,10 @@ bool Crowded(const std::vector<Bounds>& taken, Vec2 place, float radius) {
   });
 }
 
-/// A spot on the land away from the path, the water, the levels' clearings and the things in `taken`, or
-/// nothing.
+/// A spot on the land away from the path, the water and the things in `taken`, or nothing. Unless the thing
+/// lies `flat`, also out of the levels' clearings and the views to their buttons.
 std::optional<Vec3> FreeSpot(const Chapter& chapter, const std::vector<Bounds>& taken, Random& random,
-                             float z0, float radius, float nearest, float farthest) {
+                             float z0, float radius, float nearest, float farthest, bool flat = false) {
   for (int attempt = 0; attempt < 6; ++attempt) {
     const float z = z0 + random.Uniform(0, kStretch);
     const float side = random.Between(0, 1) == 0 ? -1.f : 1.f;
@@ -204,7 +209,10 @@ std::optional<Vec3> FreeSpot(const Chapter& chapter, const std::vector<Bounds>& 
       continue;
     }
     if (DressingOf(chapter).water_kind == Water::kSea && x - PathX(z) > 4.5f) continue;
-    if (InAClearing(chapter, {x, z}, radius) || Crowded(taken, {x, z}, radius)) continue;
+    const bool in_the_way = InAClearing(chapter, {x, z}, radius) || BeforeALevel(chapter, {x, z}, radius);
+    if ((in_the_way && !flat) || Crowded(taken, {x, z}, radius)) {
+      continue;
+    }
     return Vec3(x, TerrainHeight(chapter, {x, z}), z);
   }
   return std::nullopt;
@@ -442,28 +450,29 @@ class StretchCells {
   std::array<MeshBuilder, kCount> builders_;
 };
 
-/// The box round the parts of `mesh` that stand up from the ground: not its shadows, water or glass.
-std::optional<Bounds> UprightBounds(const Mesh& mesh) {
-  std::optional<Bounds> bounds;
+/// The parts of `mesh` that stand up from the ground: not its shadows, water or glass.
+std::optional<PropShape> UprightShape(const Mesh& mesh) {
+  std::optional<PropShape> shape;
   for (const int material : {kLitPart, kGlowPart}) {
     if (material >= std::ssize(mesh.parts)) break;
     for (const auto list : {&MeshPart::outlined, &MeshPart::plain}) {
       for (const std::uint32_t index : mesh.parts[material].*list) {
         const Vec3 point = mesh.vertices[index].position;
-        if (!bounds) bounds = Bounds{point, point};
-        bounds->min = glm::min(bounds->min, point);
-        bounds->max = glm::max(bounds->max, point);
+        if (!shape) shape = PropShape{{point, point}, {}};
+        shape->box.min = glm::min(shape->box.min, point);
+        shape->box.max = glm::max(shape->box.max, point);
+        shape->points.push_back(point);
       }
     }
   }
-  return bounds;
+  return shape;
 }
 
 /// Puts the things of a stretch into its cells, each modelled on its own so that its box is known: those
 /// placed later keep off it, and the tests can see where it stands.
 class Placer {
  public:
-  Placer(StretchCells& cells, std::vector<Bounds>* upright) : cells_(cells), upright_(upright) {}
+  Placer(StretchCells& cells, std::vector<PropShape>* upright) : cells_(cells), upright_(upright) {}
 
   /// What stands or lies on the land so far, shadows and water included.
   const std::vector<Bounds>& taken() const { return taken_; }
@@ -477,15 +486,15 @@ class Placer {
 
     if (mesh.vertices.empty()) return;
     taken_.push_back(mesh.bounds);
-    if (const std::optional<Bounds> standing = UprightBounds(mesh); standing && upright_) {
-      upright_->push_back(*standing);
+    if (upright_) {
+      if (std::optional<PropShape> standing = UprightShape(mesh)) upright_->push_back(std::move(*standing));
     }
     cells_.At(at).Append(mesh);
   }
 
  private:
   StretchCells& cells_;
-  std::vector<Bounds>* upright_;
+  std::vector<PropShape>* upright_;
   std::vector<Bounds> taken_;
 };
 
@@ -580,8 +589,8 @@ void AddGroup(MeshBuilder& mesh, const Chapter& chapter, Vec3 at, Random& random
   }
 }
 
-/// The meshes of a stretch's cells; `upright`, where given, gains the box of each thing that stands on it.
-std::vector<Mesh> ModelStretch(const Chapter& chapter, int index, std::vector<Bounds>* upright = nullptr) {
+/// The meshes of a stretch's cells; `upright`, where given, gains the shape of each thing that stands on it.
+std::vector<Mesh> ModelStretch(const Chapter& chapter, int index, std::vector<PropShape>* upright = nullptr) {
   const Dressing& dressing = DressingOf(chapter);
   const float z0 = -kBefore + kStretch * static_cast<float>(index);
   StretchCells cells(z0);
@@ -655,9 +664,15 @@ std::vector<Mesh> ModelStretch(const Chapter& chapter, int index, std::vector<Bo
   const float landmark_z = std::ceil((z0 - 6) / 40) * 40 + 6;
   if (landmark_z >= z0 && landmark_z < z0 + kStretch && landmark_z > 0) {
     const int which = static_cast<int>(landmark_z / 40);
-    // On the side of the bend with the more room, where the view keeps it in sight.
-    const float side = PathX(landmark_z) > 0 ? -1.f : 1.f;
-    const float x = PathX(landmark_z) + side * 5;
+    // On the side of the bend with the more room, where the view keeps it in sight, and clear of where the
+    // path winds on ahead: a thing this tall would hide the buttons behind it. Never out on the beach.
+    const bool sea = dressing.water_kind == Water::kSea;
+    const float side = PathX(landmark_z) > 0 || sea ? -1.f : 1.f;
+    float x = PathX(landmark_z) + side * 5;
+    for (float ahead = 0; ahead <= 8; ahead += 1) {
+      const float clear = PathX(landmark_z + ahead) + side * 4.f;
+      x = side < 0 ? std::min(x, clear) : std::max(x, clear);
+    }
     const Vec3 at{x, TerrainHeight(chapter, {x, landmark_z}), landmark_z};
     place.Add(at, [&](MeshBuilder& mesh) { AddLandmark(mesh, chapter, at, which); });
   }
@@ -693,7 +708,8 @@ std::vector<Mesh> ModelStretch(const Chapter& chapter, int index, std::vector<Bo
   for (int spot = 0; spot < kGroundSpotsInStretch; ++spot) {
     const Vec2 radii{random.Uniform(1.4f, 2.2f), random.Uniform(1, 1.5f)};
     // Its rim reaches no nearer the path than the level land.
-    if (const auto at = FreeSpot(chapter, place.taken(), random, z0, radii.x, kPathHalfWidth + 0.4f, 6)) {
+    if (const auto at =
+            FreeSpot(chapter, place.taken(), random, z0, radii.x, kPathHalfWidth + 0.4f, 6, true)) {
       place.Add(*at, [&](MeshBuilder& mesh) {
         AddGroundSpot(mesh, chapter, *at, radii, dressing.spots[spot % 2]);
       });
@@ -726,6 +742,12 @@ std::vector<Mesh> ModelStretch(const Chapter& chapter, int index, std::vector<Bo
 }
 
 }  // namespace
+
+float PathX(float z) {
+  const float step = z / kLevelSpacing;
+  // Wider bends would carry the next levels off the side of the screen.
+  return 2.5f * std::sin(step * 0.95f) + 0.8f * std::sin(step * 0.23f);
+}
 
 const LandscapeLook& LookOf(const Chapter& chapter) {
   static const LandscapeLook kLooks[] = {
@@ -766,8 +788,8 @@ int StretchCount(const Chapter& chapter) {
 
 }  // namespace
 
-std::vector<Bounds> PropsOf(const Chapter& chapter) {
-  std::vector<Bounds> props;
+std::vector<PropShape> PropsOf(const Chapter& chapter) {
+  std::vector<PropShape> props;
   for (int index = 0; index < StretchCount(chapter); ++index) ModelStretch(chapter, index, &props);
   return props;
 }
