@@ -270,6 +270,57 @@ void PlaceLaser(CodeGrid& cells, Random& random) {
   }
 }
 
+// An energy track up one side wall, with a lane open where it throws the shot.
+void PlaceTrack(CodeGrid& cells, Random& random) {
+  const int rows = static_cast<int>(cells.size());
+  if (rows < 5) return;
+  for (int tries = 0; tries < 12; ++tries) {
+    const bool left = random.Below(2) == 0;
+    const int top = random.Between(1, rows - 3) | 1;
+    if (top + 2 >= rows) continue;
+    const Index start{top, left ? 0 : Misc::RowLength(top) - 1};
+    const Index middle = start + (left ? kDownLeft : kDownRight);
+    const Index end{top + 2, start.col};
+    if (!std::ranges::all_of(std::initializer_list<Index>{start, middle, end},
+                             [&](Index cell) { return IsPlainColor(CodeAt(cells, cell)); }))
+      continue;
+    Cell(cells, start) = Code(left ? LeftTrackStart : RightTrackStart);
+    Cell(cells, middle) = Code(left ? LeftTrack : RightTrack);
+    Cell(cells, end) = Code(left ? LeftTrackEnd : RightTrackEnd);
+    const HexStep lane = left ? kUpRight : kUpLeft;
+    for (Index cell = start + lane; cell.row >= 1 && cell.row >= top - 2; cell = cell + lane) {
+      if (HasCell(cells, cell)) Cell(cells, cell) = kNoCell;
+    }
+    DropLooseCells(cells);
+    return;
+  }
+}
+
+// Cold eruptions low on the board, each with its whole path on the board; now and then a bomb at the end of
+// the path, which the eruption sets off.
+void PlaceEruptions(CodeGrid& cells, Random& random) {
+  struct Way {
+    BubbleKind kind;
+    HexStep step;
+  };
+  constexpr Way kWays[] = {{EruptionLeft, kLeft},
+                           {EruptionRight, kRight},
+                           {EruptionCenter, kRight},
+                           {EruptionLeftOblique, kUpLeft},
+                           {EruptionRightOblique, kUpRight}};
+  constexpr int kReach = 3;
+  for (const Index cell : Scatter(ColorCells(cells, 3), random, random.Between(1, 2))) {
+    const Way& way = kWays[random.Below(5)];
+    const Index last = cell + kReach * way.step;
+    const bool whole = HasCell(cells, last) && last.row >= 1 && last.col <= 9 &&
+                       (way.kind != EruptionCenter || HasCell(cells, cell + kReach * kLeft));
+    if (!whole) continue;
+    Cell(cells, cell) = Code(way.kind);
+    if (random.Below(2) == 0 && IsPlainColor(CodeAt(cells, last)))
+      Cell(cells, last) = Code(random.Below(2) ? Bomb : LineBomb);
+  }
+}
+
 constexpr Family kFamilies[] = {
     {9, "stones to get round", PlaceStones},
     {9, "bombs", PlaceBombs},
@@ -285,6 +336,8 @@ constexpr Family kFamilies[] = {
     {201, "wet paint", PlaceSplashes},
     {215, "add-ball bubbles", PlaceAddBalls},
     {224, "a laser", PlaceLaser},
+    {302, "an energy track up a wall", PlaceTrack},
+    {401, "cold eruptions", PlaceEruptions},
 };
 
 int ColorsOf(int chapter, int level, Random& random) {
