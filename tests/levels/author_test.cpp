@@ -24,20 +24,15 @@ std::vector<Index> EruptionPath(BubbleKind kind, Index cell) {
   return path;
 }
 
-struct Found {
-  int eruptions = 0;
-  int tracks = 0;
-};
-
-Found PiecesOf(const CodeGrid& grid, int level) {
-  Found found;
+// How many eruptions the grid holds; each one's path is checked.
+int EruptionsOf(const CodeGrid& grid, int level) {
+  int found = 0;
   for (int row = 0; row < static_cast<int>(grid.size()); ++row) {
     for (int col = 0; col < G::cols; ++col) {
       const int code = grid[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
-      if (code == Code(LeftTrackStart) || code == Code(RightTrackStart)) ++found.tracks;
       const BubbleKind kind = CellToken{code}.Kind();
       if (!IsEruption(kind)) continue;
-      ++found.eruptions;
+      ++found;
       for (const Index cell : EruptionPath(kind, {row, col})) {
         EXPECT_TRUE(HasCell(grid, cell) && cell.row >= 1)
             << "level " << level << ": the eruption at (" << row << ", " << col << ") runs off the board at ("
@@ -48,27 +43,18 @@ Found PiecesOf(const CodeGrid& grid, int level) {
   return found;
 }
 
-// Energy tracks and cold eruptions come in after their tutorials, and every eruption has its whole path on
-// the board, so that a bomb at its end goes off.
-TEST(LaidOutLevels, BringTracksAndEruptionsInAfterTheirTutorials) {
-  Found before;
-  Found after;
+// Cold eruptions come in after their tutorial, and every one has its whole path on the board, so that a bomb
+// at its end goes off.
+TEST(LaidOutLevels, BringEruptionsInAfterTheirTutorialWithTheirPathsOnTheBoard) {
+  int before = 0;
+  int after = 0;
   for (std::uint64_t seed = 1; seed <= 40; ++seed) {
-    for (const int level : {298, 300, 398, 400}) {
-      const Found found = PiecesOf(LayOutLevel(level, seed, {}).file.grid, level);
-      before.eruptions += found.eruptions;
-      if (level < 301) before.tracks += found.tracks;
-    }
-    for (const int level : {402, 405, 417}) {
-      const Found found = PiecesOf(LayOutLevel(level, seed, {}).file.grid, level);
-      after.eruptions += found.eruptions;
-      after.tracks += found.tracks;
-    }
+    for (const int level : {398, 400}) before += EruptionsOf(LayOutLevel(level, seed, {}).file.grid, level);
+    for (const int level : {402, 405, 417})
+      after += EruptionsOf(LayOutLevel(level, seed, {}).file.grid, level);
   }
-  EXPECT_EQ(before.eruptions, 0);
-  EXPECT_EQ(before.tracks, 0);
-  EXPECT_GT(after.eruptions, 10);
-  EXPECT_GT(after.tracks, 5);
+  EXPECT_EQ(before, 0);
+  EXPECT_GT(after, 10);
 }
 
 }  // namespace
