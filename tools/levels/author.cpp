@@ -319,6 +319,31 @@ void PlaceEnergyTrack(CodeGrid& cells, Random& random) {
   DropLooseCells(cells);
 }
 
+// Cold eruptions low on the board, each with its whole path on the board; now and then a bomb at the end of
+// the path, which the eruption sets off.
+void PlaceEruptions(CodeGrid& cells, Random& random) {
+  struct Way {
+    BubbleKind kind;
+    HexStep step;
+  };
+  constexpr Way kWays[] = {{EruptionLeft, kLeft},
+                           {EruptionRight, kRight},
+                           {EruptionCenter, kRight},
+                           {EruptionLeftOblique, kUpLeft},
+                           {EruptionRightOblique, kUpRight}};
+  constexpr int kReach = 3;
+  for (const Index cell : Scatter(ColorCells(cells, 3), random, random.Between(1, 2))) {
+    const Way& way = kWays[random.Below(5)];
+    const Index last = cell + kReach * way.step;
+    const bool whole = HasCell(cells, last) && last.row >= 1 && last.col <= 9 &&
+                       (way.kind != EruptionCenter || HasCell(cells, cell + kReach * kLeft));
+    if (!whole) continue;
+    Cell(cells, cell) = Code(way.kind);
+    if (random.Below(2) == 0 && IsPlainColor(CodeAt(cells, last)))
+      Cell(cells, last) = Code(random.Below(2) ? Bomb : LineBomb);
+  }
+}
+
 constexpr Family kFamilies[] = {
     {9, "stones to get round", PlaceStones},
     {9, "bombs", PlaceBombs},
@@ -335,6 +360,7 @@ constexpr Family kFamilies[] = {
     {215, "add-ball bubbles", PlaceAddBalls},
     {224, "a laser", PlaceLaser},
     {301, "an energy track", PlaceEnergyTrack, /*needs_a_wall=*/true},
+    {401, "cold eruptions", PlaceEruptions},
 };
 
 int ColorsOf(int chapter, int level, Random& random) {
