@@ -4,6 +4,7 @@
 
 #include "content/ui/kit.h"
 #include "platform/scene/resources.h"
+#include "platform/ui/widget.h"
 #include "screens/map/play_panel.h"
 
 namespace orbly {
@@ -73,11 +74,14 @@ void BuildMapPlayPanel(const LevelMapWorld& world) {
   SceneObject& landed = AddPicture(root, "ui/heart_big", {-150, 330}, 0.5f).object();
   landed.name = "HeartLanded";
   landed.SetActive(false);
+  // From take-off to the level's load, the heart takes every touch: the panel's buttons wait it out.
+  landed.Add<Widget>();
   flight.buttonheartobj = landed;
   SceneObject& heart = AddPicture(panel, "ui/heart_big", Vec2(kHeartTakeOff), 0.4f).object();
   heart.name = "FlyingHeart";
   heart.SetActive(false);
   heart.sorting_offset = 5;
+  heart.Add<Widget>();
   auto& path = heart.Add<PathTween>();
   path.waypoints = kHeartFlight;
   path.duration = 0.7f;
