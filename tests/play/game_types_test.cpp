@@ -77,6 +77,63 @@ TEST_F(GameTypeTest, AFreedMonsterThatFallsStraightOntoABubbleRollsOffItIntoTheC
   }
 }
 
+TEST_F(GameTypeTest, AMonsterOnASubBoardHangsInItsCellUntilItLeavesAndThenFallsIntoTheCountingZone) {
+  // On the wheel the monster in (6, 6) hangs from (5, 5); in the box the monster in (1, 2) from (0, 3).
+  const std::string wheel_level = "31 31 31 31 31 31 31 31 31 31 31\n\n\n\n\n\n\n\n-  -  -  -  - 80\n";
+  const std::string wheel = "\n\n\n\n-  -  -  - 31 15\n  -  -  -  -  1  1\n-  -  -  -  -  - {}\n";
+  const std::string box_level = "31 31 31 82 31 31 31 84 31 31 31\n\n\n\n-  -  -  -  - 80\n";
+  const std::string box = "-  -  -  1  1 31\n  -  - {}\n";
+  enum class Way { kUnlinked, kWithTheBoard, kBlasted, kCulled };
+  const struct {
+    BoardVariant variant;
+    const std::string& grid;
+    const std::string& sub_grid;
+    Index monster;
+    Way way;
+    Index removed;
+  } cases[] = {
+      {BoardVariant::kRotating, wheel_level, wheel, {6, 6}, Way::kUnlinked, {5, 5}},
+      {BoardVariant::kRotating, wheel_level, wheel, {6, 6}, Way::kWithTheBoard, {4, 5}},
+      {BoardVariant::kRotating, wheel_level, wheel, {6, 6}, Way::kBlasted, {6, 6}},
+      {BoardVariant::kRotating, wheel_level, wheel, {6, 6}, Way::kCulled, {6, 6}},
+      {BoardVariant::kHangingBox, box_level, box, {1, 2}, Way::kUnlinked, {0, 3}},
+      {BoardVariant::kHangingBox, box_level, box, {1, 2}, Way::kWithTheBoard, {0, 5}},
+      {BoardVariant::kHangingBox, box_level, box, {1, 2}, Way::kBlasted, {1, 2}},
+  };
+  const std::pair<GameType, BubbleKind> monsters[] = {{GameType::kMonsterDrop, SmallMonster},
+                                                      {GameType::kTigerDrop, TigerMonster},
+                                                      {GameType::kDragonDrop, DragonMonster}};
+  for (const auto& [variant, grid, sub_grid, cell, way, removed] : cases) {
+    for (const auto& [type, monster] : monsters) {
+      SCOPED_TRACE(fmt::format("variant {}, way {}, monster {}", static_cast<int>(variant),
+                               static_cast<int>(way), Code(monster)));
+      Launch({});
+      Start({.type = type,
+             .target = 1,
+             .grid = grid,
+             .variant = variant,
+             .sub_grid = fmt::format(fmt::runtime(sub_grid), Code(monster))});
+      SubBoard* board = level().board().sub_boards().Lowest();
+      ASSERT_NE(board, nullptr);
+      // The first shot lands on the main board, and lets the main board's monsters go.
+      ShootAt({200, 100});
+      game().Advance(2);
+      const Ref<Bubble> hanging = board->At(cell);
+      ASSERT_NE(hanging, nullptr);
+      EXPECT_LT(glm::distance(hanging->position(), board->CellPosition(cell)), 1.f);
+
+      if (way == Way::kCulled) {
+        board->Cull(removed);
+      } else {
+        board->RemoveBubbles({removed}, RemoveType::OtherRemoval);
+        board->OnUnlink();
+      }
+      EXPECT_TRUE(game().AdvanceUntil([] { return level().Target_current_number() == 1; }, 10));
+      EXPECT_EQ(hanging, nullptr) << "a pot has taken it";
+    }
+  }
+}
+
 TEST_F(GameTypeTest, AFallingMonsterPassesALaserBeamThatPopsAnyOtherFallingBubble) {
   // The beam runs below the monster and the bubble that hang on the two solid bubbles.
   Start({.type = GameType::kMonsterDrop,

@@ -270,6 +270,46 @@ void PlaceLaser(CodeGrid& cells, Random& random) {
   }
 }
 
+// An energy track at the foot of a pillar of bubbles down a side wall: a well is cleared below and beside its
+// mouth, so that a shot can be sent in, and a lane from its upper end, up and away from the wall, so that the
+// shot it throws reaches into the board.
+void PlaceEnergyTrack(CodeGrid& cells, Random& random) {
+  const bool left = random.Below(2) == 0;
+  const auto wall_col = [&](int row) { return left ? 0 : Misc::RowLength(row) - 1; };
+  int pillar = 0;  // The rows of the wall held from the top row down.
+  while (pillar < static_cast<int>(cells.size()) && IsPlainColor(CodeAt(cells, {pillar, wall_col(pillar)})))
+    ++pillar;
+  const int top = pillar | 1;  // The odd row below the pillar's foot, or at it.
+  constexpr int kLeastHeadroom = 3;
+  if (pillar < kLeastHeadroom || top > 9) return;
+  while (static_cast<int>(cells.size()) < top + 3) {
+    CodeRow empty;
+    empty.fill(kNoCell);
+    cells.push_back(empty);
+  }
+  const Index start{top, wall_col(top)};
+  const Index middle = start + (left ? kDownLeft : kDownRight);
+  const Index end{top + 2, start.col};
+  const Vec2 side(left ? 1.f : -1.f, 0);
+  const Vec2 exit = CellPoint(start) + Vec2(side.x, -1) * (20.f / G::radius);
+  const Vec2 throw_way = glm::normalize(Vec2(side.x * 0.5f, -0.7f));
+  for (int row = 0; row < static_cast<int>(cells.size()); ++row) {
+    for (int col = 0; col < Misc::RowLength(row); ++col) {
+      const Vec2 at = CellPoint({row, col});
+      const Vec2 from_exit = at - exit;
+      const float along = glm::dot(from_exit, throw_way);
+      const float across = std::abs(from_exit.x * throw_way.y - from_exit.y * throw_way.x);
+      const bool lane = along > -1 && along < 4 && across < 1.75f;
+      const bool well = row > top && side.x * at.x < -5.5f;
+      if (lane || well) Cell(cells, {row, col}) = kNoCell;
+    }
+  }
+  Cell(cells, start) = Code(left ? LeftTrackStart : RightTrackStart);
+  Cell(cells, middle) = Code(left ? LeftTrack : RightTrack);
+  Cell(cells, end) = Code(left ? LeftTrackEnd : RightTrackEnd);
+  DropLooseCells(cells);
+}
+
 constexpr Family kFamilies[] = {
     {9, "stones to get round", PlaceStones},
     {9, "bombs", PlaceBombs},
@@ -285,6 +325,7 @@ constexpr Family kFamilies[] = {
     {201, "wet paint", PlaceSplashes},
     {215, "add-ball bubbles", PlaceAddBalls},
     {224, "a laser", PlaceLaser},
+    {301, "an energy track", PlaceEnergyTrack},
 };
 
 int ColorsOf(int chapter, int level, Random& random) {
