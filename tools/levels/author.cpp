@@ -156,6 +156,8 @@ struct Family {
   int level;  ///< Where it is introduced.
   const char* name;
   void (*place)(CodeGrid&, Random&);
+  // Those that cut the board and drop what no longer hangs from the top row stay off the round boards.
+  bool on_round_boards = true;
 };
 
 void PlaceStones(CodeGrid& cells, Random& random) {
@@ -270,6 +272,73 @@ void PlaceLaser(CodeGrid& cells, Random& random) {
   }
 }
 
+// A track on a side wall that sucks in a shot from below and throws it back up into the board.
+void PlaceEnergyTrack(CodeGrid& cells, Random& random) {
+  const int rows = static_cast<int>(cells.size());
+  for (int tries = 0; tries < 20; ++tries) {
+    const bool left = random.Below(2) == 0;
+    const int row = random.Between(2, std::max(2, rows - 3)) / 2 * 2;
+    const Index top{row, left ? 1 : Misc::RowLength(row) - 2};
+    const Index middle = top + (left ? kDownLeft : kDownRight);
+    const Index bottom = top + HexStep{2, 0};
+    if (!IsPlainColor(CodeAt(cells, top)) || !IsPlainColor(CodeAt(cells, middle)) ||
+        !IsPlainColor(CodeAt(cells, bottom)))
+      continue;
+    Cell(cells, top) = Code(left ? LeftTrackStart : RightTrackStart);
+    Cell(cells, middle) = Code(left ? LeftTrack : RightTrack);
+    Cell(cells, bottom) = Code(left ? LeftTrackEnd : RightTrackEnd);
+    // The lane that the thrown shot takes, and an open mouth below.
+    const HexStep out = left ? kUpRight : kUpLeft;
+    for (int step = 1; step <= 2; ++step) {
+      if (HasCell(cells, top + step * out)) Cell(cells, top + step * out) = kNoCell;
+    }
+    for (int below = bottom.row + 1; below < rows; ++below) {
+      for (int col = 0; col < Misc::RowLength(below); ++col) {
+        if (std::abs(col - bottom.col) < 2) Cell(cells, {below, col}) = kNoCell;
+      }
+    }
+    DropLooseCells(cells);
+    return;
+  }
+}
+
+void PlaceEruptions(CodeGrid& cells, Random& random) {
+  PlaceSome(cells, random,
+            {EruptionLeft, EruptionRight, EruptionCenter, EruptionLeftOblique, EruptionRightOblique},
+            random.Between(1, 3), 1);
+}
+
+// A plank out from a side wall, or one from each: a shelf that turns shots aside and takes no bubble, or,
+// lower down, a ramp tilted up into the board.
+void PlanksAt(CodeGrid& cells, int row, bool left, bool tilted) {
+  const Index at{row, left ? 0 : Misc::RowLength(row) - 1};
+  if (!IsPlainColor(CodeAt(cells, at))) return;
+  const HexStep along = tilted ? (left ? kUpRight : kUpLeft) : (left ? kRight : kLeft);
+  Cell(cells, at) = Code(tilted ? (left ? Scheme60 : Scheme120) : (left ? Scheme0 : Scheme180));
+  for (int step = 1; step <= 2; ++step) {
+    if (HasCell(cells, at + step * along)) Cell(cells, at + step * along) = kNoCell;
+  }
+}
+void PlacePlanks(CodeGrid& cells, Random& random) {
+  const int rows = static_cast<int>(cells.size());
+  const int row = random.Between(2, std::max(2, rows - 2));
+  const bool tilted = row >= 4 && random.Below(3) == 0;
+  const int sides = random.Below(3);  // The left wall, the right one, or both.
+  if (sides != 1) PlanksAt(cells, row, /*left=*/true, tilted);
+  if (sides != 0) PlanksAt(cells, row, /*left=*/false, tilted);
+  DropLooseCells(cells);
+}
+
+// The launcher hangs in the board with its two feet below it.
+void PlaceBombLauncher(CodeGrid& cells, Random& random) {
+  for (const Index cell : Scatter(ColorCells(cells, 1), random, 1)) {
+    if (!AllColor(cells, cell, {kDownLeft, kDownRight})) continue;
+    Cell(cells, cell) = Code(BombLauncher);
+    Cell(cells, cell + kDownLeft) = Code(BombLauncherLeft);
+    Cell(cells, cell + kDownRight) = Code(BombLauncherRight);
+  }
+}
+
 constexpr Family kFamilies[] = {
     {9, "stones to get round", PlaceStones},
     {9, "bombs", PlaceBombs},
@@ -284,7 +353,11 @@ constexpr Family kFamilies[] = {
     {181, "clouds", PlaceClouds},
     {201, "wet paint", PlaceSplashes},
     {215, "add-ball bubbles", PlaceAddBalls},
-    {224, "a laser", PlaceLaser},
+    {224, "a laser", PlaceLaser, false},
+    {301, "an energy track", PlaceEnergyTrack, false},
+    {401, "cold eruptions", PlaceEruptions},
+    {431, "planks", PlacePlanks, false},
+    {461, "a bomb launcher", PlaceBombLauncher},
 };
 
 int ColorsOf(int chapter, int level, Random& random) {
@@ -381,7 +454,8 @@ int CountCells(const CodeGrid& cells) {
 
 bool IsDesignedByHand(int level) {
   return level <= 20 || std::ranges::find(kTutorialLevels, level) != std::end(kTutorialLevels) ||
-         std::ranges::find(kStarLevels, level) != std::end(kStarLevels);
+         std::ranges::find(kStarLevels, level) != std::end(kStarLevels) ||
+         level == G::GameMaxLevel;  // The finale.
 }
 
 double WinRateWanted(int level) {
@@ -426,7 +500,7 @@ LevelPlan LayOutLevel(int level, std::uint64_t seed, const std::map<int, LevelFi
   // The pieces of the chapter: more families, and more of the newer ones, further on.
   std::vector<const Family*> open;
   for (const Family& family : kFamilies) {
-    if (family.level <= level) open.push_back(&family);
+    if (family.level <= level && (family.on_round_boards || !IsRoundBoard(type))) open.push_back(&family);
   }
   const int families =
       std::min<int>(static_cast<int>(open.size()), random.Between(chapter > 1 ? 1 : 0, chapter));

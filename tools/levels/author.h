@@ -9,7 +9,7 @@
 namespace orbly {
 
 /// The levels that are designed by hand and that the authoring tool leaves alone: the first twenty, every
-/// level that opens a tutorial panel, and the levels whose three stars the reward tasks ask for.
+/// level that opens a tutorial panel, the levels whose three stars the reward tasks ask for, and the last.
 bool IsDesignedByHand(int level);
 
 /// What a laid-out level is meant to be.
