@@ -484,7 +484,9 @@ LevelPlan LayOutLevel(int level, std::uint64_t seed, const std::map<int, LevelFi
     outline = RoundOutline(random);
   } else {
     int depth = DepthOf(chapter, random);
-    if (type == GameType::kTimed || type == GameType::kPressure) depth = random.Between(5, 6 + chapter / 2);
+    if (type == GameType::kTimed) depth = random.Between(5, 6 + chapter / 2);
+    // A sinking board has no budget: it is made harder by more rows to clear.
+    if (type == GameType::kPressure) depth = random.Between(5, 6 + chapter / 2) + 2 * extra_colors;
     // Against the clock, a board that can be cut loose.
     outline = HangingOutline(random, depth, type == GameType::kTimed);
   }
