@@ -4,7 +4,7 @@
 
 #include "levels/make_command.h"
 #include "levels/road.h"
-#include "levels/sheet.h"
+#include "playtest/level_sheet.h"
 
 namespace orbly {
 namespace {

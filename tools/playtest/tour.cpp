@@ -21,6 +21,7 @@
 #include "platform/scene/resources.h"
 #include "platform/ui/transition.h"
 #include "playtest/bot.h"
+#include "playtest/level_sheet.h"
 #include "playtest/sight.h"
 #include "playtest/worker_pool.h"
 #include "screens/level/panel_guide.h"
@@ -388,7 +389,7 @@ void OpenLeaderboard(GameDriver& game) {
 
 }  // namespace
 
-std::vector<TourStop> TourStops() {
+std::vector<TourStop> TourStops(TourChoice choice) {
   std::vector<TourStop> stops;
   for (const Showcase& showcase : kShowcases) {
     stops.push_back({"play-" + std::to_string(static_cast<int>(showcase.board.type)),
@@ -409,6 +410,7 @@ std::vector<TourStop> TourStops() {
                      game.Advance(3.2f);
                    }});
   for (const Chapter& chapter : kChapters) {
+    if (!choice.level_sheets) break;
     stops.push_back(
         {"map-" + std::to_string(chapter.number), [&chapter](GameDriver& game) { OpenMap(game, chapter); }});
   }
@@ -572,6 +574,14 @@ std::vector<TourStop> TourStops() {
   stops.insert(stops.end(), ads.begin(), ads.end());
   stops.push_back({"sheet-backgrounds", OpenBackgroundSheet});
   stops.push_back({"sheet-cats", OpenCatSheet});
+  for (const Chapter& chapter : kChapters) {
+    if (!choice.level_sheets) break;
+    stops.push_back({.name = fmt::format("sheet-levels-{}", chapter.number),
+                     .reach = {},
+                     .draw = [&chapter](const std::string& path) {
+                       DrawLevelSheet(chapter.first_level, chapter.last_level, {}, path);
+                     }});
+  }
   return stops;
 }
 
@@ -586,13 +596,18 @@ bool RunTour(std::span<const TourStop> stops, const std::string& folder, Vec2 si
   while (next_line < stops.size()) {
     for (; next_stop < stops.size() && pool.HasPlace(); ++next_stop) {
       pool.Start(next_stop, [&stop = stops[next_stop], &folder, size]() -> std::string {
+        const std::string path = folder + "/" + stop.name + ".png";
+        if (stop.draw) {
+          stop.draw(path);
+          return {};
+        }
         GameDriver game({.screen = size, .settings = stop.settings});
         try {
           stop.reach(game);
         } catch (const std::runtime_error& failure) {
           return failure.what();
         }
-        game.Screenshot(folder + "/" + stop.name + ".png");
+        game.Screenshot(path);
         return {};
       });
     }
