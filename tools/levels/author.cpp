@@ -321,12 +321,21 @@ void PlanksAt(CodeGrid& cells, int row, bool left, bool tilted) {
 }
 void PlacePlanks(CodeGrid& cells, Random& random) {
   const int rows = static_cast<int>(cells.size());
-  const int row = random.Between(2, std::max(2, rows - 2));
-  const bool tilted = row >= 4 && random.Below(3) == 0;
   const int sides = random.Below(3);  // The left wall, the right one, or both.
-  if (sides != 1) PlanksAt(cells, row, /*left=*/true, tilted);
-  if (sides != 0) PlanksAt(cells, row, /*left=*/false, tilted);
-  DropLooseCells(cells);
+  const auto at_wall = [&](int row, bool left) {
+    return IsPlainColor(CodeAt(cells, {row, left ? 0 : Misc::RowLength(row) - 1}));
+  };
+  // A row whose wall cells the board reaches, from a random one down.
+  const int first = random.Between(2, std::max(2, rows - 2));
+  for (int step = 0; step < rows - 2; ++step) {
+    const int row = 2 + (first - 2 + step) % std::max(1, rows - 3);
+    if ((sides != 1 && !at_wall(row, true)) || (sides != 0 && !at_wall(row, false))) continue;
+    const bool tilted = row >= 4 && random.Below(3) == 0;
+    if (sides != 1) PlanksAt(cells, row, /*left=*/true, tilted);
+    if (sides != 0) PlanksAt(cells, row, /*left=*/false, tilted);
+    DropLooseCells(cells);
+    return;
+  }
 }
 
 // The launcher hangs in the board with its two feet below it.
@@ -507,8 +516,9 @@ LevelPlan LayOutLevel(int level, std::uint64_t seed, const std::map<int, LevelFi
   const int families =
       std::min<int>(static_cast<int>(open.size()), random.Between(chapter > 1 ? 1 : 0, chapter));
   for (int i = 0; i < families; ++i) {
-    // Lean towards the newest family.
-    const std::size_t pick = random.Below(2) == 0
+    // Lean towards the newest family, but only with the first pick, so that the older ones, of which the late
+    // chapters have many, still come often.
+    const std::size_t pick = i == 0 && random.Below(2) == 0
                                  ? open.size() - 1
                                  : static_cast<std::size_t>(random.Below(static_cast<int>(open.size())));
     const Family* family = open[pick];
