@@ -83,6 +83,48 @@ TEST_F(Navigation, AgentsThatStandOnOneSpotEdgeApartButStayOnTheFloor) {
   }
 }
 
+TEST_F(Navigation, AgentsOnTheirWayStepRoundEachOtherAndThoseStandingInIt) {
+  struct Walk {
+    Vec3 from, to;
+  };
+  // Head on, overtaking, and past one that stands on the way; all left of the box, where there is room.
+  const Vec3 south{-2.5f, 0, -1.6f}, north{-2.5f, 0, 1.6f};
+  const std::pair<const char*, std::vector<Walk>> cases[] = {
+      {"head on", {{south, north}, {north, south}}},
+      {"overtaking", {{south, north}, {south + Vec3(0, 0, 1), Vec3(-2.5f, 0, 0.9f)}}},
+      {"past one standing", {{south, north}, {Vec3(-2.5f, 0, 0), Vec3(-2.5f, 0, 0)}}},
+  };
+  for (const auto& [name, walks] : cases) {
+    SCOPED_TRACE(name);
+    std::vector<NavMeshAgent*> agents;
+    for (const Walk& walk : walks) {
+      agents.push_back(&NewObject("Walker", walk.from).Add<NavMeshAgent>());
+      agents.back()->speed = agents.size() == 1 ? 1.2f : 0.6f;
+    }
+    game().Step();
+    for (std::size_t i = 0; i < walks.size(); ++i) {
+      if (walks[i].from != walks[i].to) {
+        ASSERT_TRUE(agents[i]->SetDestination(walks[i].to));
+      }
+    }
+    float closest = 10;
+    for (int frame = 0; frame < 60 * 10; ++frame) {
+      game().Step();
+      closest =
+          std::min(closest, glm::distance(agents[0]->object().Position(), agents[1]->object().Position()));
+      for (const NavMeshAgent* agent : agents)
+        ASSERT_TRUE(IsClearOf(agent->object().Position(), kBox, kRadius));
+    }
+    EXPECT_GT(closest, 1.5f * kRadius) << "they do not walk through each other";
+    for (std::size_t i = 0; i < walks.size(); ++i) {
+      if (walks[i].from == walks[i].to) continue;
+      EXPECT_FALSE(agents[i]->HasPath()) << i;
+      EXPECT_LT(glm::distance(agents[i]->object().Position(), walks[i].to), 0.05f) << i;
+    }
+    for (NavMeshAgent* agent : agents) agent->object().Destroy();
+  }
+}
+
 TEST_F(Navigation, AnAgentPlacedInsideAnObstacleStandsBesideIt) {
   SceneObject& walker = NewObject("Walker", {0.3f, 0, 0.2f});
   walker.Add<NavMeshAgent>();

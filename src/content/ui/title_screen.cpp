@@ -9,6 +9,7 @@
 #include "platform/animation/animator.h"
 #include "platform/render/camera.h"
 #include "platform/scene/resources.h"
+#include "platform/ui/widget.h"
 #include "screens/title/start_game_scripte.h"
 
 namespace orbly {
@@ -129,6 +130,10 @@ void BuildTitle() {
   title.panel_BG = AddDim(root);
   title.panel_exit = BuildExitPanel(root, title);
   title.panel_more = BuildMorePanel(root, title);
+  SceneObject& shield = AddGroup(root, "MoreShield");
+  shield.Add<Widget>();
+  shield.SetActive(false);
+  title.panel_more_shield = shield;
 }
 
 }  // namespace

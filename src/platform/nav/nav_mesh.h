@@ -60,7 +60,8 @@ class NavSurface final : public Component {
 };
 
 /// Walks its object over the scene's NavSurface, turning to face the way it goes. One that stands still edges
-/// away from any agent that comes closer than their radii allow; one on its way is never held up by others.
+/// away from any agent that comes closer than their radii allow; one on its way steps round those ahead of
+/// it, and ends its way where it stands when they hem it in.
 class NavMeshAgent final : public Component {
  public:
   float speed = 1;            ///< Units a second.
@@ -93,10 +94,18 @@ class NavMeshAgent final : public Component {
  private:
   void FollowWay(float seconds);
   void KeepApart(float seconds);
+  /// The sum of how far, and which way, the agent at `here` overlaps the others.
+  Vec2 Overlap(Vec3 here) const;
+  /// Which way, and how urgently, to turn aside from `heading` to pass the agents ahead.
+  Vec2 Sidestep(Vec3 here, Vec2 heading) const;
+  /// The walkable point nearest to `wanted`, when there is one close by.
+  static std::optional<Vec3> OnFloor(Vec3 wanted);
 
   std::vector<Vec3> corners_;  ///< Still ahead, nearest first.
   Vec3 destination_{0};
   Vec3 velocity_{0};
+  bool stepped_aside_ = false;  ///< Off its way, so it finds the way afresh once it is past.
+  float held_up_ = 0;           ///< Seconds that others have kept it from getting on.
 };
 
 }  // namespace orbly
