@@ -28,12 +28,13 @@ void FitSide(BoxCollider2D& side, float reach, float direction) {
 
 CreateMesh::CreateMesh() : HangingBox(kHangingBoxTraits, {kRows, 0, G::DefaultLayer}) {}
 
-// The search only takes the marks, so that the box has its width before the first shot into it. A monster
-// comes with a body of its own, which would push against the box's other bubbles for as long as it hung
-// there and send the box flying: in the box it is part of the box's body.
+// The search only takes the marks, so that the box has its width before the first shot into it. A box
+// anchored off the middle of the board is moved in between the walls.
 void CreateMesh::OnLoaded() {
-  for (const Index cell : grid().OccupiedCells()) At(cell)->object().Remove<RigidBody2D>();
   GetUnlinked();
+  const auto [left, right] = LinkedReach();
+  const float x = object().Position().x;
+  object().Translate({std::clamp(x, left - kWallFace, kWallFace - right) - x, 0, 0});
   GetMaxCol();
 }
 
@@ -71,7 +72,7 @@ void CreateMesh::ReleaseChain(const Bubble& hinge) {
   hinges.erase(chain);
 }
 
-void CreateMesh::GetMaxCol() {
+std::pair<float, float> CreateMesh::LinkedReach() const {
   float left = 0;
   float right = 0;
   for (const Index cell : linked()) {
@@ -79,6 +80,11 @@ void CreateMesh::GetMaxCol() {
     left = std::max(left, -x);
     right = std::max(right, x);
   }
+  return {left, right};
+}
+
+void CreateMesh::GetMaxCol() {
+  const auto [left, right] = LinkedReach();
   FitSide(*Box2D1, left, -1);
   FitSide(*Box2D2, right, 1);
 }

@@ -10,6 +10,9 @@ namespace orbly {
 class CreateMesh final : public HangingBox {
  public:
   static constexpr Index kRootCell{0, 5};
+  /// How far from the middle of the screen the walls stand that the box swings between. The side colliders
+  /// end at the centres of the outermost bubbles, so a box of full width keeps a little play.
+  static constexpr float kWallFace = G::radius * (G::cols - 1) + 2;
 
   CreateMesh();
 
@@ -35,6 +38,8 @@ class CreateMesh final : public HangingBox {
   void ReleaseDependants(const Removal& removal) override;
   void DropWithBoard(Bubble& bubble, Index cell) override;
 
+  /// How far the cells that still hang reach from the root cell's centre, to the left and to the right.
+  std::pair<float, float> LinkedReach() const;
   void setCreater(Chain& chain);
   void resetHinges();
 

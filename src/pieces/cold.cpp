@@ -41,7 +41,7 @@ struct Eruption {
 };
 
 bool IsGoalPiece(BubbleKind kind) {
-  return IsCore(kind) || kind == SmallFriend;
+  return IsCore(kind) || kind == SmallFriend || IsDropMonster(kind);
 }
 bool IsGoalPieceOrSnow(BubbleKind kind) {
   return IsGoalPiece(kind) || kind == Snow;

@@ -9,6 +9,8 @@ namespace orbly {
 /// The values of a monster animator's parameter.
 enum class MonsterMood { kIdle, kYawn, kTongue, kTaunt, kScared, kHappy, kDead };
 inline constexpr const char* kMoodParameter = "anim_tag";
+/// The child of a monster bubble that has its collider and animator.
+inline constexpr const char* kMonsterActor = "monsterAC";
 
 /// What a monster says; it is silent where a clip is left out.
 struct MonsterVoice {
@@ -18,7 +20,7 @@ struct MonsterVoice {
   AudioClip dead;
 };
 
-/// Steers the animator beside it, on a monster's child "monsterAC": the monster idles, plays one of three
+/// Steers the animator beside it, on a monster's child `kMonsterActor`: the monster idles, plays one of three
 /// idle variants every eight seconds, reacts to combos and dies.
 class MonsterAnimator : public Component {
  public:

@@ -160,11 +160,12 @@ int BoardRules::LowestLinkedRow() const {
 
 void BoardRules::RemoveBubbles(const Cells& bubbles, RemoveType type) {
   updataWinNumber(bubbles);
-  const bool falls = type == RemoveType::UnlinkRemoval;
   for (int order = 0; order < std::ssize(bubbles); ++order) {
     const Index cell = bubbles[static_cast<std::size_t>(order)];
     Bubble* bubble = At(cell);
     if (!bubble) continue;
+    // A monster is the level's target: whatever takes it off its board, it falls to the pots.
+    const bool falls = type == RemoveType::UnlinkRemoval || IsDropMonster(bubble->type);
     const Removal removal{*bubble, cell, falls, order};
     ReleaseDependants(removal);
     if (GoesOffInstead(*bubble, cell)) continue;
@@ -197,8 +198,7 @@ void BoardRules::Drop(Bubble& bubble, Index cell) {
   if (traits().never_falls(bubble.type)) return Erase(cell);
   if (RescueFallingFriend(*this, cell)) return;
   RevealFriendPart(bubble);
-  // A small monster is a body of its own, and falls when nothing is under it.
-  if (bubble.type != BubbleKind::SmallMonster) LetFall(bubble);
+  LetFall(bubble);
 }
 
 void BoardRules::LetFall(Bubble& bubble) {
@@ -207,9 +207,13 @@ void BoardRules::LetFall(Bubble& bubble) {
 
 void BoardRules::Cull(Index cell) {
   Bubble& bubble = *At(cell);
-  level().createEffect(G::effect_boom2, bubble.position());
-  if (IsLaser(bubble.type)) RemoveLaser(*this, cell, false);
-  Erase(cell);
+  if (IsDropMonster(bubble.type)) {
+    RemoveBubbles({cell}, RemoveType::OtherRemoval);
+  } else {
+    level().createEffect(G::effect_boom2, bubble.position());
+    if (IsLaser(bubble.type)) RemoveLaser(*this, cell, false);
+    Erase(cell);
+  }
   RemoveBubbles(GetUnlinked(), RemoveType::UnlinkRemoval);
 }
 

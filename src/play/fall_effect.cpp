@@ -2,6 +2,7 @@
 
 #include "model/constants.h"
 #include "pieces/level.h"
+#include "pieces/monster_animators.h"
 #include "platform/base/random.h"
 #include "platform/tween/tween.h"
 
@@ -22,6 +23,12 @@ void FallEffect::OnStart() {
   KillTweens(object());
   if (Level* level = Level::Find()) object().SetParent(&level->attempt_root());
   object().layer = G::FallLayer;
+  // A monster that falls with the bubbles of its board goes where they go, past anything it might rest on,
+  // and is counted on its way into a pot.
+  if (SceneObject* actor = object().FindChild(kMonsterActor)) {
+    actor->layer = G::FallLayer;
+    actor->Get<Collider2D>()->SetEnabled(true);
+  }
   Launch();
   SolidCircle();
   object().Get<Bubble>()->ReleaseWhenFallen();

@@ -28,7 +28,7 @@ constexpr float kFieldFadeSeconds = 0.4f;
 MonsterAnimator* FindMonster() {
   const GameType type = Commondata.current_game_type;
   if (type != GameType::kRotatingMonster && !IsMonsterDrop(type)) return nullptr;
-  const SceneObject* monster = FindObject("monsterAC");
+  const SceneObject* monster = FindObject(kMonsterActor);
   return monster ? monster->Get<MonsterAnimator>() : nullptr;
 }
 

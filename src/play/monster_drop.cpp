@@ -8,15 +8,17 @@
 namespace orbly {
 namespace {
 
-void LetMonstersGo(SceneObject& holder) {
-  const Bubble* const bubble = holder.Get<Bubble>();
-  if (bubble && IsDropMonster(bubble->type)) {
-    auto& body = holder.GetOrAdd<RigidBody2D>();
+// Those of the main board, which stand in no cell. A monster on a sub-board hangs in its cell, and falls with
+// the board's bubbles.
+void LetMonstersGo(const SceneObject& ball_parent) {
+  for (SceneObject* child : ball_parent.children()) {
+    const Bubble* const bubble = child->Get<Bubble>();
+    if (!bubble || !IsDropMonster(bubble->type)) continue;
+    auto& body = child->GetOrAdd<RigidBody2D>();
     body.kinematic = false;
     body.mass = 1;
     body.gravity_scale = 60;
   }
-  for (SceneObject* child : holder.children()) LetMonstersGo(*child);
 }
 
 }  // namespace

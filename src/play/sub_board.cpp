@@ -3,9 +3,22 @@
 #include "model/commondata.h"
 #include "model/levels.h"
 #include "pieces/clouds.h"
+#include "pieces/monster_animators.h"
 #include "platform/physics/physics_2d.h"
 
 namespace orbly {
+namespace {
+
+// A monster hangs in its cell like any bubble of the board, and falls with them to the pots. Meanwhile it
+// touches nothing: a body of its own would push the board about, and a monster falling from above would
+// come to rest on it. So nothing on a sub-board takes a collider for monsters to stand on, solid or not.
+void HoldMonster(Bubble& monster) {
+  monster.object().Remove<RigidBody2D>();
+  if (SceneObject* actor = monster.object().FindChild(kMonsterActor))
+    actor->Get<Collider2D>()->SetEnabled(false);
+}
+
+}  // namespace
 
 bool SubBoard::startCreate(Level& level, SubBoards& owner) {
   owner_ = &owner;
@@ -26,11 +39,10 @@ bool SubBoard::LoadData() {
     for (int col = 0; col < Misc::RowLength(row); ++col) {
       const std::optional<CellToken> token = layout->At({row, col});
       if (!token) continue;
-      SceneObject& bubble = Create(token->Kind(), {row, col}).object();
-      bubble.tag = "moveball";
-      // Monsters rest only on what is on the default layer.
-      bubble.layer = token->IsSolid() ? G::DefaultLayer : shape_.bubble_layer;
-      if (token->IsSolid()) bubble.GetOrAdd<CircleCollider2D>();
+      Bubble& bubble = Create(token->Kind(), {row, col});
+      bubble.object().tag = "moveball";
+      bubble.object().layer = shape_.bubble_layer;
+      if (IsDropMonster(bubble.type)) HoldMonster(bubble);
     }
   }
   OnLoaded();

@@ -259,8 +259,17 @@ TEST_F(LevelMapTest, ThePlayButtonSendsAHeartIntoTheLevel) {
   game().Tap(*Button(1));
   ASSERT_TRUE(game().TapNamed("PanelPlay/ButtonPlay"));
   EXPECT_TRUE(GameDriver::FindShown("FlyingHeart"));
+  const int clicks = game().audio().TimesPlayed("btn_click");
+  const auto press_panel_buttons = [this] {
+    for (const char* button : {"PanelPlay/ButtonPlay", "PanelPlay/ButtonClose"})
+      EXPECT_TRUE(game().TapNamed(button));
+  };
+  press_panel_buttons();
   ASSERT_TRUE(game().AdvanceUntil([] { return GameDriver::FindShown("HeartLanded") != nullptr; }, 2));
   EXPECT_FALSE(Commondata.UI_panel_show);
+  press_panel_buttons();
+  EXPECT_EQ(game().audio().TimesPlayed("btn_click"), clicks) << "the panel's buttons wait for the heart";
+  EXPECT_TRUE(GameDriver::FindShown("PanelPlay"));
   EXPECT_TRUE(game().AdvanceUntil([] { return ActiveSceneName() == "MainPlayScene"; }, 1.2f));
   EXPECT_EQ(Commondata.level_number, 1);
 }

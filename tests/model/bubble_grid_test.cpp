@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 
 #include <set>
+#include <string>
+#include <vector>
 
 #include "model/commondata.h"
 #include "platform/physics/collider_2d.h"
@@ -203,6 +205,35 @@ TEST_F(BubbleTest, APooledBubbleComesBackAsNewAndAnyOtherIsDestroyed) {
   game().Step();
   EXPECT_EQ(pool.IdleCount(), 0u) << "a bubble that did not come from the pool is not taken in";
   EXPECT_EQ(FindObject("placed"), nullptr);
+}
+
+/// Records what the bubbles ask of their level.
+class RecordingHost final : public BubbleHost {
+ public:
+  void AddBullBoomEffect(BubbleKind type, Vec3 /*position*/) override { pops.push_back(type); }
+  void PlaySound(AudioClip clip) override { sounds.emplace_back(clip.name()); }
+
+  std::vector<BubbleKind> pops;
+  std::vector<std::string> sounds;
+};
+
+TEST_F(BubbleTest, ABubbleLeavesWithThePopAndTheSoundThatItWasGiven) {
+  const RecordingHost& host = NewObject("Controller").Add<RecordingHost>();
+  const auto bubble = [](BubbleKind kind) -> Bubble& {
+    Bubble& made = NewObject("ball").Add<Bubble>();
+    made.Become(kind);
+    return made;
+  };
+  bubble(Color4).BeginRemove(0.1f, AudioClip("boom2"));
+  bubble(Ice).RemoveForDespawn(true);
+  bubble(Color5).RemoveForDespawn(false);
+  bubble(Color6).BeginRemove(0, AudioClip());
+  bubble(SmallMonster).BallComeplete();
+  game().Advance(0.2f);
+
+  EXPECT_THAT(host.pops, ElementsAre(Ice, Color4)) << "none without a sound";
+  EXPECT_THAT(host.sounds, ElementsAre("boom0", "move_to_end", "boom2"));
+  EXPECT_EQ(FindObject("ball"), nullptr);
 }
 
 }  // namespace

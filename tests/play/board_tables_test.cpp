@@ -224,13 +224,13 @@ const Table kTables[] = {
      .shots = {{Color1, {2, 5}}},
      .after = kHoldingRow + "  -  - 38 38 38 38  -  -  -  -\n"
                             "-  -  -  -  -  1  -  -  -  -  -\n"},
-    {.rule = "an up-right cold eruption freezes its way up, and leaves a goal piece as it is",
-     .before = kHoldingRow + "  -  -  -  - 31  -  -  -  -  -\n"
+    {.rule = "an up-right cold eruption freezes its way up, and leaves goal pieces as they are",
+     .before = kHoldingRow + "  -  -  -  - 31 54  -  -  -  -\n"
                              "-  -  -  -  - 53  -  -  -  -  -\n"
                              "  -  -  -  - 45  -  -  -  -  -\n",
      .shots = {{Color1, {4, 5}}},
      .after = "31 31 31 31 31 31 38 31 31 31 31\n"
-              "  -  -  -  - 31 38  -  -  -  -\n"
+              "  -  -  -  - 31 54  -  -  -  -\n"
               "-  -  -  -  - 53  -  -  -  -  -\n"
               "  -  -  -  - 38  -  -  -  -  -\n"
               "-  -  -  -  -  1  -  -  -  -  -\n"},

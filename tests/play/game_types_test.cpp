@@ -1,5 +1,6 @@
 // Each game type of the special boards, won by one shot straight up and lost by a shot that misses.
 
+#include "pieces/monster_animators.h"
 #include "play/main_board.h"
 #include "support/play_test.h"
 
@@ -74,6 +75,69 @@ TEST_F(GameTypeTest, AFreedMonsterThatFallsStraightOntoABubbleRollsOffItIntoTheC
     LoadColor(Color1);
     ShootAtCell({4, 4});
     EXPECT_TRUE(game().AdvanceUntil([] { return level().Target_current_number() == 1; }, 10));
+  }
+}
+
+TEST_F(GameTypeTest, AMonsterOnASubBoardHangsInItsCellUntilItLeavesAndThenFallsIntoTheCountingZone) {
+  // On the wheel the monster in (6, 6) hangs from (5, 5); in the box the monster in (1, 2) from (0, 3).
+  const std::string wheel_level = "31 31 31 31 31 31 31 31 31 31 31\n\n\n\n\n\n\n\n-  -  -  -  - 80\n";
+  const std::string wheel = "\n\n\n\n-  -  -  - 31 15\n  -  -  -  -  1  1\n-  -  -  -  -  - {}\n";
+  const std::string box_level = "31 31 31 82 31 31 31 84 31 31 31\n\n\n\n-  -  -  -  - 80\n";
+  const std::string box = "-  -  -  1  1 31\n  -  - {}\n";
+  enum class Way { kUnlinked, kWithTheBoard, kBlasted, kCulled };
+  const struct {
+    BoardVariant variant;
+    const std::string& grid;
+    const std::string& sub_grid;
+    Index monster;
+    Way way;
+    Index removed;
+  } cases[] = {
+      {BoardVariant::kRotating, wheel_level, wheel, {6, 6}, Way::kUnlinked, {5, 5}},
+      {BoardVariant::kRotating, wheel_level, wheel, {6, 6}, Way::kWithTheBoard, {4, 5}},
+      {BoardVariant::kRotating, wheel_level, wheel, {6, 6}, Way::kBlasted, {6, 6}},
+      {BoardVariant::kRotating, wheel_level, wheel, {6, 6}, Way::kCulled, {6, 6}},
+      {BoardVariant::kHangingBox, box_level, box, {1, 2}, Way::kUnlinked, {0, 3}},
+      {BoardVariant::kHangingBox, box_level, box, {1, 2}, Way::kWithTheBoard, {0, 5}},
+      {BoardVariant::kHangingBox, box_level, box, {1, 2}, Way::kBlasted, {1, 2}},
+  };
+  const std::pair<GameType, BubbleKind> monsters[] = {{GameType::kMonsterDrop, SmallMonster},
+                                                      {GameType::kTigerDrop, TigerMonster},
+                                                      {GameType::kDragonDrop, DragonMonster}};
+  for (const auto& [variant, grid, sub_grid, cell, way, removed] : cases) {
+    for (const auto& [type, monster] : monsters) {
+      SCOPED_TRACE(fmt::format("variant {}, way {}, monster {}", static_cast<int>(variant),
+                               static_cast<int>(way), Code(monster)));
+      Launch({});
+      Start({.type = type,
+             .target = 1,
+             .grid = grid,
+             .variant = variant,
+             .sub_grid = fmt::format(fmt::runtime(sub_grid), Code(monster))});
+      SubBoard* board = level().board().sub_boards().Lowest();
+      ASSERT_NE(board, nullptr);
+      // The first shot lands on the main board, and lets the main board's monsters go.
+      ShootAt({200, 100});
+      game().Advance(2);
+      const Ref<Bubble> hanging = board->At(cell);
+      ASSERT_NE(hanging, nullptr);
+      EXPECT_LT(glm::distance(hanging->position(), board->CellPosition(cell)), 1.f);
+      if (variant == BoardVariant::kRotating) {
+        board->object().SetRotation(AboutZ(120));
+        game().Step();
+        const Quat facing = hanging->object().FindChild(kMonsterActor)->Rotation();
+        EXPECT_GT(std::abs(glm::dot(facing, kNoRotation)), 0.9999f) << "it keeps upright as the wheel turns";
+      }
+
+      if (way == Way::kCulled) {
+        board->Cull(removed);
+      } else {
+        board->RemoveBubbles({removed}, RemoveType::OtherRemoval);
+        board->OnUnlink();
+      }
+      EXPECT_TRUE(game().AdvanceUntil([] { return level().Target_current_number() == 1; }, 10));
+      EXPECT_EQ(hanging, nullptr) << "a pot has taken it";
+    }
   }
 }
 

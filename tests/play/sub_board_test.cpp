@@ -150,6 +150,17 @@ TEST_F(SubBoardTest, AMonsterInTheBoxHangsWithItInsteadOfPushingItAway) {
   EXPECT_LT(glm::distance(box->CellPosition({0, 5}), hanging), 1.f);
 }
 
+TEST_F(SubBoardTest, ABoxAnchoredOffTheMiddleOfTheBoardHangsBetweenTheWalls) {
+  Start({.grid = "31 31 82 31 31 31 31 31 83 31 31\n\n-  -  -  -  -  -  -  -  -  80\n",
+         .variant = BoardVariant::kHangingBox,
+         .sub_grid = "1 2 3 4 1 2 3 4 1 2 3\n"});
+  const Ref<SubBoard> box = Lowest();
+  ASSERT_NE(box, nullptr);
+  game().Advance(2);
+  for (const Index cell : box->grid().OccupiedCells())
+    EXPECT_LE(std::abs(box->CellPosition(cell).x), kDesignWidth / 2 - G::radius) << cell.col;
+}
+
 TEST_F(SubBoardTest, AWheelsRimGrowsToTakeInAShotThatLandsBeyondIt) {
   Start({.grid = kWheelLevel,
          .variant = BoardVariant::kRotating,

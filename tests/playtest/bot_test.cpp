@@ -172,6 +172,40 @@ TEST_F(BotTest, ForeseesWhereAShotLandsOffTheWalls) {
   }
 }
 
+TEST_F(BotTest, ForeseesWhereAnEnergyTrackThrowsTheShot) {
+  // A track at the foot of a pillar on the left wall, under an open roof.
+  Start({.grid = "1 1 1 1 1 1 1 1 1 1 1\n"
+                 " 2 - - - - - - - - -\n"
+                 "2 - - - - - - - - - -\n"
+                 " 2 - - - - - - - - -\n"
+                 "2 - - - - - - - - - -\n"
+                 " 73 - - - - - - - - -\n"
+                 "74 - - - - - - - - - -\n"
+                 " 75 - - - - - - - - -\n"});
+  Bot bot(game(), {}, 1);
+  LoadColor(BubbleKind::Color3);
+  const Sight sight = LookAtLevel();
+  const auto mouth = std::ranges::find(sight.board, BubbleKind::LeftTrackEnd, &SeenBubble::kind);
+  const auto top = std::ranges::find(sight.board, BubbleKind::LeftTrackStart, &SeenBubble::kind);
+  ASSERT_NE(mouth, sight.board.end());
+  ASSERT_NE(top, sight.board.end());
+  const Vec2 to_mouth = mouth->position - sight.launch_point;
+  const float degrees = Degrees(std::atan2(to_mouth.y, to_mouth.x));
+  const auto landing = TraceShot(sight, degrees);
+  ASSERT_TRUE(landing);
+  EXPECT_GT(landing->position.y, top->position.y) << "thrown up, out of the track's upper end";
+  EXPECT_GT(landing->position.x, top->position.x + 2 * G::radius) << "away from its wall";
+  bot.Shoot(degrees);
+  WaitForTurn();
+  const Sight after = LookAtLevel();
+  EXPECT_TRUE(std::ranges::any_of(after.board,
+                                  [&](const SeenBubble& bubble) {
+                                    return bubble.kind == BubbleKind::Color3 &&
+                                           glm::distance(bubble.position, landing->position) < G::radius / 4;
+                                  }))
+      << "foreseen at " << landing->position.x << ", " << landing->position.y;
+}
+
 TEST_F(BotTest, PrefersTheShotThatDropsMost) {
   // Three reds hold up the blues below them; a red shot beside them drops everything.
   Start({.grid = "- - - - 1 1 - - - - -\n"

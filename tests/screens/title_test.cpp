@@ -134,9 +134,19 @@ TEST_F(TitleTest, LinksOpenThroughTheSystemAndOnlyWhenTheirSettingIsGiven) {
 
   ASSERT_TRUE(game().TapNamed("PanelMore/ButtonClose"));
   EXPECT_TRUE(Commondata.UI_panel_show) << "until the panel has closed";
+  const int music = Commondata.game_music;
+  ASSERT_TRUE(game().TapNamed("ButtonMusic"));
+  ASSERT_TRUE(game().TapNamed("ButtonExit"));
+  EXPECT_EQ(Commondata.game_music, music) << "the buttons under the closing panel wait for it";
+  EXPECT_FALSE(game().engine().quit_requested());
   game().Advance(0.5f);
   EXPECT_FALSE(Commondata.UI_panel_show);
   EXPECT_FALSE(Shown("PanelMore"));
+
+  Tap("ButtonMore");
+  title().MorePanelCloseIOS();
+  EXPECT_FALSE(Commondata.UI_panel_show);
+  EXPECT_TRUE(Shown("PanelMore")) << "the other platform's close hides nothing";
 }
 
 }  // namespace

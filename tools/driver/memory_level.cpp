@@ -21,10 +21,12 @@ void AddMemoryLevel(const MemoryLevel& level) {
   if (!level.sub_grid.empty()) resources.AddText(kSubBoardFilePrefix + file, level.sub_grid);
 }
 
+void MarkEveryTutorialSeen() {
+  for (int panel = 1; panel <= PanelGuide::kPanels; ++panel) Prefs::Get().SetInt(G::guide(panel), 1);
+}
+
 void OpenMemoryLevel(GameDriver& game, const MemoryLevel& level) {
-  if (!level.tutorial) {
-    for (int panel = 1; panel <= PanelGuide::kPanels; ++panel) Prefs::Get().SetInt(G::guide(panel), 1);
-  }
+  if (!level.tutorial) MarkEveryTutorialSeen();
   Resources::Get().SetTextFolder("");
   AddMemoryLevel(level);
   Commondata.level_number = level.number;

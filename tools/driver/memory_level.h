@@ -19,6 +19,8 @@ struct MemoryLevel {
   bool tutorial = false;  ///< Shows the tutorial of its number; without, every tutorial counts as seen.
 };
 
+/// Takes every tutorial panel as already shown, so that a level opens on its board.
+void MarkEveryTutorialSeen();
 /// Makes `level` the game's level of its number, in place of that level's files.
 void AddMemoryLevel(const MemoryLevel& level);
 /// Opens the play scene on `level`, with no level files to be read; its intro has just begun.

@@ -19,6 +19,11 @@ constexpr int kLongestFlight = 500;
 // The energy field of the energy core level turns shots back lower than the board's top.
 constexpr float kEnergyFieldTop = 340;
 constexpr float kBackOffStep = 2;
+// A track's catcher reaches this far round its mouth, the shot's own body included, and lets the shot go
+// this far beyond its upper cell; the shot passes through the track's cells for a step or two after.
+constexpr float kTrackCatchReach = 39 + 18;
+constexpr float kTrackExitReach = 20;
+constexpr int kStepsThroughTracks = 2;
 constexpr float kAngleStep = 0.25f;
 // The spread of a careful player's aim, when the bot's own has none.
 constexpr float kLeastSpread = 0.5f;
@@ -37,13 +42,43 @@ bool LetsShotThrough(BubbleKind kind) {
   return IsWindmillCell(kind) || IsScheme(kind);
 }
 
-int BubbleTouching(const Sight& sight, Vec2 point, float reach = kTouchReach) {
+int BubbleTouching(const Sight& sight, Vec2 point, float reach = kTouchReach, bool through_tracks = false) {
   for (std::size_t i = 0; i < sight.board.size(); ++i) {
-    if (!LetsShotThrough(sight.board[i].kind) && Touches(sight.board[i], point, reach)) {
-      return static_cast<int>(i);
-    }
+    const BubbleKind kind = sight.board[i].kind;
+    if (LetsShotThrough(kind) || (through_tracks && IsEnergyTrackCell(kind))) continue;
+    if (Touches(sight.board[i], point, reach)) return static_cast<int>(i);
   }
   return -1;
+}
+
+// An energy track catches a shot that comes near the mouth at its lower cell, and throws it out beside its
+// upper cell, up and away from the wall that it leans on.
+struct TrackThrow {
+  Vec2 mouth;
+  Vec2 exit;
+  Vec2 direction;
+};
+
+std::vector<TrackThrow> TrackThrows(const Sight& sight) {
+  const auto part_beside = [&](const SeenBubble& middle, BubbleKind kind) -> std::optional<Vec2> {
+    for (const SeenBubble& other : sight.board) {
+      if (other.kind == kind && glm::distance(other.position, middle.position) < kNeighbourReach)
+        return other.position;
+    }
+    return std::nullopt;
+  };
+  std::vector<TrackThrow> throws;
+  for (const SeenBubble& bubble : sight.board) {
+    if (!IsEnergyTrack(bubble.kind)) continue;
+    const bool left = bubble.kind == BubbleKind::LeftTrack;
+    const auto mouth = part_beside(bubble, left ? BubbleKind::LeftTrackEnd : BubbleKind::RightTrackEnd);
+    const auto top = part_beside(bubble, left ? BubbleKind::LeftTrackStart : BubbleKind::RightTrackStart);
+    if (!mouth || !top) continue;
+    const float side = left ? 1.f : -1.f;
+    throws.push_back(
+        {*mouth, *top + kTrackExitReach * Vec2(side, 1), glm::normalize(Vec2(side * 0.5f, 0.7f))});
+  }
+  return throws;
 }
 
 bool IsFree(const Sight& sight, Vec2 point) {
@@ -221,11 +256,25 @@ std::optional<Landing> TraceShot(const Sight& sight, float degrees) {
   float lowest = ceiling;
   for (const SeenBubble& bubble : sight.board) lowest = std::min(lowest, bubble.position.y);
   const float open_below = lowest - kTouchReach;
+  const std::vector<TrackThrow> tracks = TrackThrows(sight);
+  int through_tracks = 0;
   for (int step = 0; step < kLongestFlight; ++step) {
-    const Vec2 from = point;
+    Vec2 from = point;
     if (StepBetweenWalls(sight.walls, point, direction)) ++landing.bounces;
     if (sight.Round() && point.y > turning_back) direction.y = -std::abs(direction.y);
     if (point.y < kLostBelowY) return std::nullopt;
+    if (through_tracks > 0) {
+      --through_tracks;
+    } else if (const auto caught = std::ranges::find_if(tracks,
+                                                        [&](const TrackThrow& track) {
+                                                          return glm::distance(point, track.mouth) <
+                                                                 kTrackCatchReach;
+                                                        });
+               caught != tracks.end()) {
+      from = point = caught->exit;
+      direction = caught->direction;
+      through_tracks = kStepsThroughTracks;
+    }
     if (!sight.Round() && point.y > ceiling) {
       point.y = ceiling;
       const auto place = PlaceOnHangingBoard(sight, point, from, direction);
@@ -234,7 +283,7 @@ std::optional<Landing> TraceShot(const Sight& sight, float degrees) {
       return landing;
     }
     if (point.y < open_below) continue;
-    landing.hit = BubbleTouching(sight, point);
+    landing.hit = BubbleTouching(sight, point, kTouchReach, through_tracks > 0);
     if (landing.hit < 0) continue;
     const SeenBubble& hit = sight.board[static_cast<std::size_t>(landing.hit)];
     const auto place =

@@ -71,6 +71,9 @@ int Main(int argc, char** argv) {
   CLI::App& tour_app = *app.add_subcommand("tour", "Take a picture of every screen and panel");
   tour_app.add_option("folder", tour_folder, "Where the pictures go")->required();
   tour_app.add_option("--size", size_text, "The screen, in pixels")->type_name("WxH");
+  bool without_level_sheets = false;
+  tour_app.add_flag("--no-level-sheets", without_level_sheets,
+                    "Leave out the sheets of every level of each chapter, which take the longest");
 
   MonkeyCommand monkey;
   CLI::App& monkey_app = *app.add_subcommand(
@@ -99,7 +102,7 @@ int Main(int argc, char** argv) {
       std::cerr << kProgram << ": the size is given as WxH, such as 480x800\n";
       return 2;
     }
-    return RunTour(TourStops(), tour_folder, size, std::cout) ? 0 : 1;
+    return RunTour(TourStops({.level_sheets = !without_level_sheets}), tour_folder, size, std::cout) ? 0 : 1;
   }
   if (levels_app) {
     if (!ParseRange(range, levels)) {

@@ -21,6 +21,7 @@
 #include "platform/scene/resources.h"
 #include "platform/ui/transition.h"
 #include "playtest/bot.h"
+#include "playtest/level_sheet.h"
 #include "playtest/sight.h"
 #include "playtest/worker_pool.h"
 #include "screens/level/panel_guide.h"
@@ -76,8 +77,8 @@ const Showcase kShowcases[] = {
     {{.type = kMonsterDrop,
       .shots = 25,
       .target = 3,
-      .grid = "2 2 3 3 1 1 1 3 3 2 2\n 2 54 3 4 4 4 4 3 54 2\n5 5 4 4 6 6 6 4 4 5 5\n 1 5 6 6 2 2 6 6 5 1\n"
-              "1 1 3 2 2 54 2 2 3 1 1\n - 3 3 5 5 5 5 3 3 -\n",
+      .grid = "2 2 3 3 1 1 1 3 3 2 2\n 2 54 3 4 4 4 4 3 54 2\n5 104 104 4 6 6 6 4 103 103 5\n"
+              " 1 5 6 6 2 2 6 6 5 1\n1 1 3 2 2 54 2 2 3 1 1\n - 3 3 5 105 105 5 3 3 -\n",
       .number = 20},
      0},
     {{.type = kPressure,
@@ -90,21 +91,23 @@ const Showcase kShowcases[] = {
     {{.type = kTigerDrop,
       .shots = 25,
       .target = 1,
-      .grid = "1 1 2 2 3 3 3 2 2 1 1\n 1 2 2 4 59 4 4 2 2 1\n5 5 6 6 4 4 4 6 6 5 5\n 5 6 1 1 2 2 1 1 6 5\n"
-              "3 3 1 2 2 5 2 2 1 3 3\n - 3 1 6 6 6 6 1 3 -\n",
+      .grid =
+          "1 1 2 2 3 3 3 2 2 1 1\n 1 2 2 4 - - 4 2 2 1\n5 5 6 6 - 59 - 6 6 5 5\n 5 6 1 1 102 102 1 1 6 5\n"
+          "3 3 1 2 2 5 2 2 1 3 3\n - 3 1 6 6 6 6 1 3 -\n",
       .number = 260},
      0},
     {{.type = kDragonDrop,
       .shots = 25,
       .target = 1,
-      .grid = "4 4 5 5 1 1 1 5 5 4 4\n 4 5 3 3 60 6 3 3 5 4\n2 2 3 6 6 6 6 6 3 2 2\n 2 1 1 3 3 3 3 1 1 2\n"
-              "6 6 1 4 4 2 4 4 1 6 6\n - 5 5 1 1 1 1 5 5 -\n",
+      .grid = "4 4 5 5 1 1 1 5 5 4 4\n 4 5 3 3 6 6 3 3 5 4\n2 2 3 6 - - 6 6 3 2 2\n 2 1 1 - 60 - 3 1 1 2\n"
+              "6 6 1 4 104 104 4 4 1 6 6\n - 5 5 1 1 1 1 5 5 -\n",
       .number = 275},
      0},
 };
 
 // The two sub-boards, a few shots in, and every kind at its real size: a sheet of the bubbles that stand
-// alone, two of the pieces of several cells and one of the windmills.
+// alone, with room around the monsters that are wider than a cell, two of the pieces of several cells and
+// one of the windmills.
 struct NamedBoard {
   const char* name;
   MemoryLevel board;
@@ -132,8 +135,8 @@ const NamedBoard kSubBoardShowcases[] = {
 const NamedBoard kKindSheets[] = {
     {"kinds",
      {.grid = "1 2 3 4 5 6 7 8 21 30 31\n 32 33 34 35 36 37 38 39 40 41\n42 43 44 45 46 51 52 61 62 63 210\n"
-              " 22 23 24 25 26 27 28 64 65 66\n11 12 13 14 15 50 53 67 68 81 82\n 54 59 60 83 84 85 86 87 88 "
-              "-\n"}},
+              " 22 23 24 25 26 27 28 64 65 66\n11 12 13 14 15 50 53 67 68 81 82\n 83 84 - - 85 86 - - 87 88\n"
+              "- - - 59 - 54 - 60 - - -\n"}},
     {"kinds-pieces",
      {.grid = "- 58 58 - - 57 57 - 70 - 72\n - 55 - - 57 56 57 - 69 71\n- - - - - 57 57 - - - -\n"
               " - 73 - - - - - - 76 -\n- 74 - - - - - - - 77 -\n - 75 - - 98 - - - 78 -\n"
@@ -388,7 +391,7 @@ void OpenLeaderboard(GameDriver& game) {
 
 }  // namespace
 
-std::vector<TourStop> TourStops() {
+std::vector<TourStop> TourStops(TourChoice choice) {
   std::vector<TourStop> stops;
   for (const Showcase& showcase : kShowcases) {
     stops.push_back({"play-" + std::to_string(static_cast<int>(showcase.board.type)),
@@ -409,6 +412,7 @@ std::vector<TourStop> TourStops() {
                      game.Advance(3.2f);
                    }});
   for (const Chapter& chapter : kChapters) {
+    if (!choice.level_sheets) break;
     stops.push_back(
         {"map-" + std::to_string(chapter.number), [&chapter](GameDriver& game) { OpenMap(game, chapter); }});
   }
@@ -572,6 +576,14 @@ std::vector<TourStop> TourStops() {
   stops.insert(stops.end(), ads.begin(), ads.end());
   stops.push_back({"sheet-backgrounds", OpenBackgroundSheet});
   stops.push_back({"sheet-cats", OpenCatSheet});
+  for (const Chapter& chapter : kChapters) {
+    if (!choice.level_sheets) break;
+    stops.push_back({.name = fmt::format("sheet-levels-{}", chapter.number),
+                     .reach = {},
+                     .draw = [&chapter](const std::string& path) {
+                       DrawLevelSheet(chapter.first_level, chapter.last_level, {}, path);
+                     }});
+  }
   return stops;
 }
 
@@ -586,13 +598,18 @@ bool RunTour(std::span<const TourStop> stops, const std::string& folder, Vec2 si
   while (next_line < stops.size()) {
     for (; next_stop < stops.size() && pool.HasPlace(); ++next_stop) {
       pool.Start(next_stop, [&stop = stops[next_stop], &folder, size]() -> std::string {
+        const std::string path = folder + "/" + stop.name + ".png";
+        if (stop.draw) {
+          stop.draw(path);
+          return {};
+        }
         GameDriver game({.screen = size, .settings = stop.settings});
         try {
           stop.reach(game);
         } catch (const std::runtime_error& failure) {
           return failure.what();
         }
-        game.Screenshot(folder + "/" + stop.name + ".png");
+        game.Screenshot(path);
         return {};
       });
     }

@@ -67,8 +67,7 @@ void BuildWheel(SceneObject& object) {
 }
 
 void BuildHangingBox(SceneObject& stand) {
-  // The side colliders end at the centres of the outermost bubbles. A box of full width keeps a little play.
-  constexpr float kWallFace = G::radius * (G::cols - 1) + 2;
+  constexpr float kWallFace = CreateMesh::kWallFace;
   const Vec2 wall{200, 2000};
   AddSlipperyBox(stand, "left wall", kBoxWallLayer, {-kWallFace - wall.x / 2, 0}, wall);
   AddSlipperyBox(stand, "right wall", kBoxWallLayer, {kWallFace + wall.x / 2, 0}, wall);

@@ -80,10 +80,10 @@ SceneObject& AddLimb(SceneObject& rig, const Breed& breed, float side) {
   return AddPicture(shoulder, "limb", fmt::format("monster_{}_limb", breed.art), kMonsterOrder);
 }
 
-/// Builds the monster's child "monsterAC", which has its collider and animator.
+/// Builds the monster's child `kMonsterActor`.
 SceneObject& BuildMonster(SceneObject& monster, const Breed& breed) {
   MakePiece(monster);
-  SceneObject& actor = monster.AddChild("monsterAC", Vec3(breed.centre, 0));
+  SceneObject& actor = monster.AddChild(kMonsterActor, Vec3(breed.centre, 0));
   actor.layer = kMonsterLayer;
   // Without friction it slides off any slope.
   actor.Add<CircleCollider2D>(breed.radius).friction = 0;

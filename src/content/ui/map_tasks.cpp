@@ -52,9 +52,11 @@ void AddTaskRow(SceneObject& list, int number, const TaskLook& look, SceneObject
   right.object().name = "rightLabel";
   AddCaption(progress, "/", {0, 0}, 15, 20, kWhite);
 
-  SceneObject& reward = AddGroup(row, "Reward", {kListWidth / 2 - 44, 26});
+  SceneObject& reward = AddGroup(row, "Reward", {kListWidth / 2 - 50, 26});
   AddFitted(reward, "ui/coin", {-18, 0}, 28);
-  Label& gold = AddCaption(reward, "", {12, 0}, 18, 48, kWoodBrown);
+  // Read from the coin rightwards, so that a wide sum such as "x160" never runs into the coin.
+  Label& gold = AddCaption(reward, "", {0, 0}, 18, 48, kWoodBrown);
+  gold.style.align = TextAlign::kLeft;
   gold.object().name = "rightLabel2";
 
   auto& item = row.Add<TaskItem>();

@@ -35,6 +35,8 @@ struct Mark {
   Vec2 at;
   float size = kBubble;
   float turn = 0;  ///< Degrees, anticlockwise.
+  /// Where set, the sprite keeps its natural height and is stretched along x to this length, as a beam.
+  float length = 0;
 };
 
 struct TutorialLook {
@@ -159,14 +161,21 @@ std::vector<TutorialLook> Looks() {
                              {"guide/beam", {60, 28}, 200, 90}} +
            Launcher("board/bubble_5")},
       {11, "Shots to win", "A +3 bubble gives you three more shots. A -3 takes three away!",
-       std::vector<Mark>{{"board/bubble_39", {-60, 44}, 56},
-                         {"board/plus_three", {-60, 44}, 40},
-                         {"ui/arrow", {10, 44}, 30, 90},
-                         {"guide/check", {70, 44}, 40},
-                         {"board/bubble_40", {-60, -30}, 56},
-                         {"board/minus_three", {-60, -30}, 40},
-                         {"ui/arrow", {10, -30}, 30, 90},
-                         {"guide/cross", {70, -30}, 40}}},
+       // Each turns into three shots more or fewer for the launcher.
+       std::vector<Mark>{{"board/bubble_39", {-96, 44}, 56},
+                         {"board/plus_three", {-96, 44}, 40},
+                         {"ui/arrow", {-40, 44}, 30, 90},
+                         {"board/bubble_1", {4, 44}, 34},
+                         {"board/bubble_3", {42, 44}, 34},
+                         {"board/bubble_2", {80, 44}, 34},
+                         {"guide/check", {124, 44}, 34},
+                         {"board/bubble_40", {-96, -30}, 56},
+                         {"board/minus_three", {-96, -30}, 40},
+                         {"ui/arrow", {-40, -30}, 30, 90},
+                         {"board/bubble_4", {4, -30}, 34},
+                         {"board/bubble_5", {42, -30}, 34},
+                         {"board/bubble_6", {80, -30}, 34},
+                         {"guide/cross", {124, -30}, 34}}},
       {12, "Big friends", "Big friends hold on to several bubbles. Pop them all to set them free!",
        Row("1111111", 70) +
            std::vector<Mark>{{"board/friend_middle", {-70, 18}, 70},
@@ -255,7 +264,7 @@ std::vector<TutorialLook> Looks() {
            Row("555", 60, 90) + Row("55", 22, 90)},
       {29, "Lasers", "A laser's beam burns shots and falling bubbles. Keep your shots clear of it!",
        std::vector<Mark>{{"board/laser_gun", {-120, 20}, 50},
-                         {"board/laser_beam", {0, 20}, 190, 90},
+                         {"board/laser_beam", {-98, 20}, 0, 0, 196},
                          {"board/laser_gun", {120, 20}, 50, 180},
                          {"guide/cross", {0, 20}, 30}} +
            Launcher("board/bubble_4")},
@@ -297,8 +306,10 @@ std::vector<TutorialLook> Looks() {
 }
 
 void AddMark(SceneObject& stage, const Mark& mark) {
-  SpriteRenderer& picture = mark.size > 0 ? AddFitted(stage, mark.sprite, mark.at, mark.size)
-                                          : AddPicture(stage, mark.sprite, mark.at);
+  SpriteRenderer& picture = mark.length > 0 ? AddPicture(stage, mark.sprite, mark.at)
+                            : mark.size > 0 ? AddFitted(stage, mark.sprite, mark.at, mark.size)
+                                            : AddPicture(stage, mark.sprite, mark.at);
+  if (mark.length > 0) picture.object().SetLocalScale({mark.length / picture.sprite.size().x, 1, 1});
   if (mark.turn != 0) picture.object().SetLocalRotation(AboutZ(mark.turn));
   const std::string_view sprite = mark.sprite;
   const bool light = sprite == "guide/burst" || sprite == "guide/beam";

@@ -61,6 +61,7 @@ std::array<float, 12> GroundPlan(const NavObstacle& obstacle) {
 struct Navigation final : System {
   std::vector<NavSurface*> surfaces;
   std::vector<NavMeshAgent*> agents;
+  std::vector<NavMeshObstacle*> obstacles;
 };
 
 Navigation& Running() {
@@ -69,6 +70,18 @@ Navigation& Running() {
 
 /// How fast two agents that overlap edge apart, in units a second.
 constexpr float kParting = 1.5f;
+/// How far ahead, in seconds of its own speed, an agent on its way looks for others to step round.
+constexpr float kLookAhead = 0.6f;
+
+/// A step round others that brings an agent less than this share of its stride nearer is held up...
+constexpr float kHeldUpShare = 0.25f;
+/// ...and one held up this long ends its way where it stands.
+constexpr float kGiveUpSeconds = 1;
+
+/// `v` turned a quarter to the right, seen from above.
+Vec2 RightOf(Vec2 v) {
+  return {-v.y, v.x};
+}
 
 }  // namespace
 
@@ -248,6 +261,7 @@ void NavSurface::OnDisable() {
 bool NavMeshAgent::SetDestination(Vec3 target) {
   destination_ = target;
   const NavSurface* surface = NavSurface::Current();
+  held_up_ = 0;
   corners_ =
       surface && surface->mesh ? surface->mesh->FindPath(object().Position(), target) : std::vector<Vec3>{};
   return !corners_.empty();
@@ -259,6 +273,14 @@ void NavMeshAgent::Warp(Vec3 position) {
   const std::optional<Vec3> on_floor =
       surface && surface->mesh ? surface->mesh->NearestPoint(position) : std::nullopt;
   object().SetPosition(on_floor.value_or(position));
+}
+
+void NavMeshObstacle::OnEnable() {
+  Running().obstacles.push_back(this);
+}
+
+void NavMeshObstacle::OnDisable() {
+  std::erase(Running().obstacles, this);
 }
 
 void NavMeshAgent::OnEnable() {
@@ -284,42 +306,101 @@ void NavMeshAgent::OnUpdate() {
   }
 }
 
-void NavMeshAgent::KeepApart(float seconds) {
-  const Vec3 here = object().Position();
-  Vec2 away{0};
+template <class Visit>
+void NavMeshAgent::ForEachOther(Visit visit) const {
   for (const NavMeshAgent* other : Running().agents) {
     if (other == this) continue;
-    const Vec3 there = other->object().Position();
+    // Two on one spot part along a way of their own, chosen by who came first.
+    visit(other->object().Position(), other->radius, Vec2(other->velocity_.x, other->velocity_.z),
+          other < this ? 1.f : -1.f);
+  }
+  for (const NavMeshObstacle* obstacle : Running().obstacles) {
+    visit(obstacle->object().Position(), obstacle->radius, Vec2(0), 1.f);
+  }
+}
+
+Vec2 NavMeshAgent::Overlap(Vec3 here) const {
+  Vec2 away{0};
+  ForEachOther([&](Vec3 there, float its_radius, Vec2 /*its_velocity*/, float way_apart) {
     const Vec2 apart{here.x - there.x, here.z - there.z};
     const float distance = glm::length(apart);
-    const float overlap = radius + other->radius - distance;
-    if (overlap <= 0) continue;
-    // Two on one spot part along a way of their own, chosen by who came first.
-    away += distance > 1e-4f ? apart / distance * overlap : Vec2(other < this ? 1 : -1, 0) * overlap;
-  }
+    const float overlap = radius + its_radius - distance;
+    if (overlap <= 0) return;
+    away += distance > 1e-4f ? apart / distance * overlap : Vec2(way_apart, 0) * overlap;
+  });
+  return away;
+}
+
+Vec2 NavMeshAgent::Sidestep(Vec3 here, Vec2 heading) const {
+  const float look = speed * kLookAhead;
+  Vec2 aside{0};
+  ForEachOther([&](Vec3 there, float its_radius, Vec2 its_velocity, float /*way_apart*/) {
+    const Vec2 ahead{there.x - here.x, there.z - here.z};
+    const float along = glm::dot(ahead, heading);
+    const float clearance = radius + its_radius;
+    if (along <= 0 || along > clearance + look) return;
+    // One that walks on ahead at least as fast is no one to pass.
+    if (glm::dot(its_velocity, heading) >= speed) return;
+    // How far the other stands to the right of the line walked; it passes clear beyond `clearance`.
+    const float right = glm::dot(ahead, RightOf(heading));
+    if (std::abs(right) >= clearance) return;
+    // Step to the side it is not on, and to the right for one dead ahead, so that two who meet head on pass.
+    const float side = right > 0.05f * clearance ? -1.f : 1.f;
+    const float nearness = 1 - std::max(along - clearance, 0.f) / look;
+    aside += RightOf(heading) * side * (1 - std::abs(right) / clearance) * nearness;
+  });
+  return aside;
+}
+
+std::optional<Vec3> NavMeshAgent::OnFloor(Vec3 wanted) {
+  const NavSurface* surface = NavSurface::Current();
+  return surface && surface->mesh ? surface->mesh->NearestPoint(wanted, 0.1f) : std::nullopt;
+}
+
+void NavMeshAgent::KeepApart(float seconds) {
+  const Vec3 here = object().Position();
+  const Vec2 away = Overlap(here);
   if (away == Vec2(0)) return;
   const float step = std::min(glm::length(away), kParting * seconds);
   const Vec2 push = Normalized(away) * step;
-  const NavSurface* surface = NavSurface::Current();
-  const Vec3 wanted = here + Vec3(push.x, 0, push.y);
-  const std::optional<Vec3> on_floor =
-      surface && surface->mesh ? surface->mesh->NearestPoint(wanted, 0.1f) : std::nullopt;
-  object().SetPosition(on_floor.value_or(here));
+  object().SetPosition(OnFloor(here + Vec3(push.x, 0, push.y)).value_or(here));
 }
 
 void NavMeshAgent::FollowWay(float seconds) {
   const Vec3 start = object().Position();
   Vec3 position = start;
   float step = speed * seconds;
-  while (step > 0 && !corners_.empty()) {
-    const float to_corner = glm::distance(position, corners_.front());
-    if (to_corner > step) {
-      position = MoveTowards(position, corners_.front(), step);
-      break;
+  const Vec2 toward{corners_.front().x - start.x, corners_.front().z - start.z};
+  const Vec2 aside = glm::length(toward) > 1e-4f ? Sidestep(start, Normalized(toward)) : Vec2(0);
+  if (aside != Vec2(0)) {
+    // Round another agent: bend the step aside, keep out of whoever it still touches, and stay on the floor.
+    Vec2 heading = Normalized(Normalized(toward) + aside);
+    if (glm::length(toward) <= step) heading = Normalized(toward);
+    const Vec2 overlap = Overlap(start);
+    const Vec2 parting = overlap == Vec2(0)
+                             ? overlap
+                             : Normalized(overlap) * std::min(glm::length(overlap), kParting * seconds);
+    const Vec2 moved = heading * std::min(step, glm::length(toward)) + parting;
+    position = OnFloor(start + Vec3(moved.x, 0, moved.y)).value_or(start);
+    const float gained = glm::length(toward) - glm::distance(position, corners_.front());
+    held_up_ = gained < kHeldUpShare * step ? held_up_ + seconds : 0;
+    stepped_aside_ = true;
+    if (glm::distance(position, corners_.front()) < 0.5f * radius) corners_.erase(corners_.begin());
+    // Hemmed in, by a crowd or by one that stands where it is going: the way ends here.
+    if (held_up_ > kGiveUpSeconds) corners_.clear();
+  } else {
+    held_up_ = 0;
+    if (std::exchange(stepped_aside_, false) && !SetDestination(destination_)) return;
+    while (step > 0 && !corners_.empty()) {
+      const float to_corner = glm::distance(position, corners_.front());
+      if (to_corner > step) {
+        position = MoveTowards(position, corners_.front(), step);
+        break;
+      }
+      position = corners_.front();
+      step -= to_corner;
+      corners_.erase(corners_.begin());
     }
-    position = corners_.front();
-    step -= to_corner;
-    corners_.erase(corners_.begin());
   }
   object().SetPosition(position);
   velocity_ = (position - start) / seconds;

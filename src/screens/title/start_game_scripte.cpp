@@ -84,6 +84,7 @@ void StartGameScripte::MorePanelClose() {
   PlaneMore_Ani->Play("PopupClose");
   Click();
   Hide(*panel_BG);
+  if (panel_more_shield) panel_more_shield->SetActive(true);
   hide_more_.Cancel();
   hide_more_ = After(kMorePanelClosing, [this] { HideMorePlane(); });
 }
@@ -91,6 +92,7 @@ void StartGameScripte::MorePanelClose() {
 void StartGameScripte::HideMorePlane() {
   Commondata.UI_panel_show = false;
   panel_more->SetActive(false);
+  if (panel_more_shield) panel_more_shield->SetActive(false);
 }
 
 void StartGameScripte::MorePanelCloseIOS() {

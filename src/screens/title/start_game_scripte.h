@@ -18,6 +18,8 @@ class StartGameScripte final : public Component {
   Ref<SceneObject> panel_exit;
   Ref<SceneObject> panel_more;  ///< Our other games.
   Ref<SceneObject> panel_BG;    ///< Dims the title behind the two panels.
+  /// Takes the touches while the more-games panel closes, once its dim has gone.
+  Ref<SceneObject> panel_more_shield;
   Ref<SpriteRenderer> MusicSp;
   Ref<SpriteRenderer> SoundSp;
   std::array<Sprite, 2> MusicSprites;  ///< Switched on, switched off.

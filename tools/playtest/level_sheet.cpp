@@ -1,6 +1,7 @@
-#include "levels/sheet.h"
+#include "playtest/level_sheet.h"
 
 #include "driver/game_driver.h"
+#include "driver/memory_level.h"
 #include "model/commondata.h"
 #include "platform/render/image.h"
 #include "platform/scene/resources.h"
@@ -16,8 +17,10 @@ constexpr float kMostSecondsToTheFirstTurn = 30;
 // The level in its play scene, once it waits for the first shot.
 Image Picture(int level, const std::filesystem::path& levels_folder) {
   GameDriver game;
-  Resources::Get().SetTextFolder(levels_folder.string());
+  if (!levels_folder.empty()) Resources::Get().SetTextFolder(levels_folder.string());
   Commondata.level_number = level;
+  // The board as it waits for the first shot, not hidden behind the level's tutorial panel.
+  MarkEveryTutorialSeen();
   game.Open("MainPlayScene");
   game.AdvanceUntil(IsPlayersTurn, kMostSecondsToTheFirstTurn);
   return game.Capture().Halved().Halved();
