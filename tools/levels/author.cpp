@@ -85,7 +85,7 @@ GameType PickType(int level, Random& random, const std::map<int, LevelFile>& roa
 }
 
 // Places `kind` on some of `cells` that are far enough apart.
-std::vector<Index> Scatter(std::vector<Index> cells, Random& random, int count) {
+std::vector<Index> Scatter(const std::vector<Index>& cells, Random& random, int count) {
   std::vector<Index> chosen;
   for (int tries = 0; tries < 200 && static_cast<int>(chosen.size()) < count && !cells.empty(); ++tries) {
     const Index cell = random.Pick(cells);
