@@ -69,5 +69,101 @@ TEST_F(LandscapeTest, EveryLevelStandsOnLevelGroundClearOfTheWater) {
   }
 }
 
+TEST_F(LandscapeTest, NothingStandsOnThePath) {
+  for (const Chapter& chapter : kChapters) {
+    for (const PropShape& prop : PropsOf(chapter)) {
+      for (const Vec3& point : prop.points) {
+        ASSERT_GT(std::abs(point.x - PathX(point.z)), kPathHalfWidth) << fmt::format(
+            "chapter {}: a thing stands on the path at ({}, {})", chapter.number, point.x, point.z);
+      }
+    }
+  }
+}
+
+/// The smallest convex polygon round `points`, anticlockwise.
+std::vector<Vec2> ConvexHull(std::vector<Vec2> points) {
+  std::ranges::sort(points, [](Vec2 a, Vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+  const auto turn = [](Vec2 o, Vec2 a, Vec2 b) {
+    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+  };
+  std::vector<Vec2> hull;
+  for (int pass = 0; pass < 2; ++pass) {
+    const std::size_t start = hull.size();
+    for (const Vec2 point : points) {
+      while (hull.size() >= start + 2 && turn(hull[hull.size() - 2], hull.back(), point) <= 0)
+        hull.pop_back();
+      hull.push_back(point);
+    }
+    hull.pop_back();
+    std::ranges::reverse(points);
+  }
+  return hull;
+}
+
+bool Inside(const std::vector<Vec2>& hull, Vec2 point) {
+  for (std::size_t i = 0; i < hull.size(); ++i) {
+    const Vec2 a = hull[i], b = hull[(i + 1) % hull.size()];
+    if ((b.x - a.x) * (point.y - a.y) - (b.y - a.y) * (point.x - a.x) < 0) return false;
+  }
+  return hull.size() >= 3;
+}
+
+// From each level's view, the buttons just behind and ahead: no thing nearer the viewer than a button hides
+// its number or its stars.
+TEST_F(LandscapeTest, NothingHidesALevelsButton) {
+  // Where the number and the three stars sit, from the button's point, in world units.
+  const Vec3 kMarks[] = {{0, 0.55f, 0},         {-0.45f, 0.55f, 0}, {0.45f, 0.55f, 0},
+                         {-0.62f, 0.8f, 0.55f}, {0, 0.95f, 0.75f},  {0.62f, 0.8f, 0.55f}};
+  const auto seen = [](Vec3 point) { return Vec2(Camera::Main()->WorldToScreen(point)); };
+  for (const Vec2 screen : {Vec2(480, 800), Vec2(480, 1120), Vec2(600, 800)}) {
+    Launch({.screen = screen});
+    for (const Chapter& chapter : kChapters) {
+      OpenAt(chapter, chapter.first_level);
+      const Mat4& to_world = FindObject("Landscape")->Matrix();
+      std::vector<PropShape> props = PropsOf(chapter);
+      for (PropShape& prop : props) {
+        prop.box = prop.box.Transformed(to_world);
+        for (Vec3& point : prop.points) point = Vec3(to_world * Vec4(point, 1));
+      }
+      SceneObject& view = *FindObject("MapView");
+      for (int level = chapter.first_level; level <= chapter.last_level; ++level) {
+        view.SetPosition(FindObject(std::to_string(level))->Position());
+        for (int shown = std::max(level - 2, chapter.first_level);
+             shown <= std::min(level + 6, chapter.last_level); ++shown) {
+          const Vec3 at = FindObject(std::to_string(shown))->Position();
+          for (const PropShape& prop : props) {
+            // Only what stands nearer the viewer can hide it.
+            if (prop.box.min.z >= at.z || prop.box.max.z < at.z - 10) continue;
+            // The box first, which is quicker to see past than the thing's outline.
+            Vec2 low(1e9f), high(-1e9f);
+            for (int corner = 0; corner < 8; ++corner) {
+              const Vec2 point = seen({corner & 1 ? prop.box.max.x : prop.box.min.x,
+                                       corner & 2 ? prop.box.max.y : prop.box.min.y,
+                                       corner & 4 ? prop.box.max.z : prop.box.min.z});
+              low = glm::min(low, point);
+              high = glm::max(high, point);
+            }
+            std::vector<Vec2> marks;
+            for (const Vec3 mark : kMarks) marks.push_back(seen(at + mark));
+            if (std::ranges::none_of(marks, [&](Vec2 mark) {
+                  return glm::all(glm::lessThan(low, mark)) && glm::all(glm::lessThan(mark, high));
+                })) {
+              continue;
+            }
+            std::vector<Vec2> outline;
+            for (const Vec3& point : prop.points) outline.push_back(seen(point));
+            const std::vector<Vec2> hull = ConvexHull(std::move(outline));
+            for (const Vec2 mark : marks) {
+              ASSERT_FALSE(Inside(hull, mark))
+                  << fmt::format("on {}x{} at level {}, a thing at ({}, {}) hides the button of level {}",
+                                 screen.x, screen.y, level, prop.box.Centre().x, prop.box.Centre().z, shown);
+            }
+          }
+        }
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace orbly

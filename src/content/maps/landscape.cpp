@@ -19,20 +19,20 @@ namespace {
 
 /// The landscape is cut into stretches of this length, each one renderer, so that a view skips the rest.
 constexpr float kStretch = 10;
-/// How far the land reaches on each side, and before the first and after the last level.
-constexpr float kSideReach = 24;
+/// How far the land reaches on each side, and before the first and after the last level. The side reach
+/// lies on the ground's grid, so that the cells of neighbouring stretches meet point for point.
+constexpr float kSideReach = 25;
 constexpr float kBefore = 24;
 constexpr float kAfter = 64;
 /// Streams cross the path between two levels, once every this far.
 constexpr float kStreamEvery = 64;
 constexpr float kStreamFirst = 30;
 constexpr float kStreamHalfWidth = 1.2f;
-/// The path and the level land around it, from the path's middle.
-constexpr float kPathHalfWidth = 0.95f;
+/// The level land around the path, from its middle.
 constexpr float kLevelLand = 2.6f;
 /// Groups of props, on top of the single plants.
 constexpr int kGroupsInStretch = 2;
-constexpr int kWaysideInStretch = 2;
+constexpr int kWaysideInStretch = 3;
 constexpr int kGroundSpotsInStretch = 3;
 
 enum class Water { kNone, kStreams, kSea, kIce, kGlowingStreams };
@@ -112,12 +112,6 @@ const Dressing& DressingOf(const Chapter& chapter) {
   return kDressings[chapter.number - 1];
 }
 
-float PathX(float z) {
-  const float step = z / kLevelSpacing;
-  // Wider bends would carry the next levels off the side of the screen.
-  return 2.5f * std::sin(step * 0.95f) + 0.8f * std::sin(step * 0.23f);
-}
-
 bool HasStreams(const Chapter& chapter) {
   const Water kind = DressingOf(chapter).water_kind;
   return kind == Water::kStreams || kind == Water::kGlowingStreams;
@@ -141,7 +135,8 @@ float TerrainHeight(const Chapter& chapter, Vec2 place) {
   const float side = place.x - PathX(place.y);
   const float away = std::abs(side);
   const float rolling = 0.5f + 0.5f * std::sin(place.x * 0.37f + 0.7f) * std::sin(place.y * 0.21f + 1.3f);
-  float height = dressing.hills * rolling * Smooth(kLevelLand, 8, away);
+  // Flat a ground square beyond the level land, so that no square of the ground slopes up into the path.
+  float height = dressing.hills * rolling * Smooth(kLevelLand + 1, 8.5f, away);
   if (chapter.number == 4) height += 2.2f * Smooth(9, 20, away);  // Snowy slopes rise towards the peaks.
   if (dressing.water_kind == Water::kSea && side > 0) height -= 1.4f * Smooth(4.5f, 8, side);
   // Streams cut their bed through the hills too.
@@ -173,9 +168,37 @@ Color GroundColor(const Chapter& chapter, Vec3 point) {
   return color;
 }
 
-/// A spot on the land away from the path and the water, or nothing.
-std::optional<Vec3> FreeSpot(const Chapter& chapter, Random& random, float z0, float radius, float nearest,
-                             float farthest) {
+/// Whether something `radius` across at (x, z) would reach into the clearing of the nearest level.
+bool InAClearing(const Chapter& chapter, Vec2 place, float radius) {
+  const float last_z = static_cast<float>(chapter.LevelCount() - 1) * kLevelSpacing;
+  const float level_z = std::clamp(std::round(place.y / kLevelSpacing) * kLevelSpacing, 0.f, last_z);
+  return glm::distance(place, Vec2(PathX(level_z), level_z)) < kLevelClearing + radius + 0.3f;
+}
+
+/// Whether something `radius` across at (x, z) would stand in the way of the view to the buttons of the next
+/// two levels ahead, which it would hide on a tall screen.
+bool BeforeALevel(const Chapter& chapter, Vec2 place, float radius) {
+  const float last_z = static_cast<float>(chapter.LevelCount() - 1) * kLevelSpacing;
+  const float next_z = std::ceil(place.y / kLevelSpacing) * kLevelSpacing;
+  for (float level_z = next_z; level_z <= std::min(next_z + kLevelSpacing, last_z);
+       level_z += kLevelSpacing) {
+    if (level_z - place.y < 8 && std::abs(place.x - PathX(level_z)) < kLevelClearing + radius) return true;
+  }
+  return false;
+}
+
+/// Whether something `radius` across at (x, z) would reach the box of a thing that stands there already.
+bool Crowded(const std::vector<Bounds>& taken, Vec2 place, float radius) {
+  return std::ranges::any_of(taken, [&](const Bounds& other) {
+    const Vec2 nearest = glm::clamp(place, Vec2(other.min.x, other.min.z), Vec2(other.max.x, other.max.z));
+    return glm::distance(place, nearest) < radius;
+  });
+}
+
+/// A spot on the land away from the path, the water and the things in `taken`, or nothing. Unless the thing
+/// lies `flat`, also out of the levels' clearings and the views to their buttons.
+std::optional<Vec3> FreeSpot(const Chapter& chapter, const std::vector<Bounds>& taken, Random& random,
+                             float z0, float radius, float nearest, float farthest, bool flat = false) {
   for (int attempt = 0; attempt < 6; ++attempt) {
     const float z = z0 + random.Uniform(0, kStretch);
     const float side = random.Between(0, 1) == 0 ? -1.f : 1.f;
@@ -186,25 +209,24 @@ std::optional<Vec3> FreeSpot(const Chapter& chapter, Random& random, float z0, f
       continue;
     }
     if (DressingOf(chapter).water_kind == Water::kSea && x - PathX(z) > 4.5f) continue;
+    const bool in_the_way = InAClearing(chapter, {x, z}, radius) || BeforeALevel(chapter, {x, z}, radius);
+    if ((in_the_way && !flat) || Crowded(taken, {x, z}, radius)) {
+      continue;
+    }
     return Vec3(x, TerrainHeight(chapter, {x, z}), z);
   }
   return std::nullopt;
 }
 
-/// Whether something `radius` across at (x, z) would reach into the clearing of the nearest level.
-bool InAClearing(const Chapter& chapter, Vec2 place, float radius) {
-  const float last_z = static_cast<float>(chapter.LevelCount() - 1) * kLevelSpacing;
-  const float level_z = std::clamp(std::round(place.y / kLevelSpacing) * kLevelSpacing, 0.f, last_z);
-  return glm::distance(place, Vec2(PathX(level_z), level_z)) < kLevelClearing + radius + 0.3f;
-}
-
-/// A spot close beside the path, between two levels' clearings, or nothing.
-std::optional<Vec3> SpotBesideThePath(const Chapter& chapter, Random& random, float z0, float radius) {
+/// A spot close beside the path, between two levels' clearings and clear of the things in `taken`, or
+/// nothing.
+std::optional<Vec3> SpotBesideThePath(const Chapter& chapter, const std::vector<Bounds>& taken,
+                                      Random& random, float z0, float radius) {
   for (int attempt = 0; attempt < 4; ++attempt) {
     const float z = z0 + random.Uniform(0, kStretch);
     const float side = random.Between(0, 1) == 0 ? -1.f : 1.f;
-    const float x = PathX(z) + side * (kPathHalfWidth + 0.5f + radius + random.Uniform(0, 1.2f));
-    if (InAClearing(chapter, {x, z}, radius)) continue;
+    const float x = PathX(z) + side * (kPathHalfWidth + 0.5f + radius + random.Uniform(0, 2.4f));
+    if (InAClearing(chapter, {x, z}, radius) || Crowded(taken, {x, z}, radius)) continue;
     if (StreamShare(chapter, z) > 0 || StreamShare(chapter, z - radius - 1) > 0 ||
         StreamShare(chapter, z + radius + 1) > 0) {
       continue;
@@ -243,19 +265,34 @@ void AddWaysideThing(MeshBuilder& mesh, const Chapter& chapter, Vec3 at, Random&
   }
 }
 
-/// A soft spot of colour over the ground, following its rise and fall, faded out towards its rim.
+/// A soft spot of colour over the ground, following its rise and fall in rings close enough that the ground
+/// never shows through, faded out towards its rim.
 void AddGroundSpot(MeshBuilder& mesh, const Chapter& chapter, Vec3 at, Vec2 radii, Color color) {
   constexpr int kSides = 8;
+  constexpr int kRings = 2;
+  // Far enough over the ground that its rise between the rings never cuts through.
+  constexpr float kSpotLift = 0.15f;
   mesh.Outline(0).Material(kClearPart);
-  mesh.Surface(kSides, 1, [&](int column, int row) {
+  mesh.Surface(kSides, kRings, [&](int column, int row) {
     const float around = Radians(360.f * static_cast<float>(column) / kSides);
-    const Vec2 rim = row == 0 ? Vec2(std::cos(around), std::sin(around)) * radii : Vec2(0);
+    const float out = 1 - static_cast<float>(row) / kRings;
+    const Vec2 rim = Vec2(std::cos(around), std::sin(around)) * radii * out;
     const Vec2 place{at.x + rim.x, at.z + rim.y};
-    return MeshBuilder::Point{{place.x, TerrainHeight(chapter, place) + 0.05f, place.y},
+    return MeshBuilder::Point{{place.x, TerrainHeight(chapter, place) + kSpotLift, place.y},
                               {},
-                              Color(Vec3(color), row == 0 ? 0.f : 0.85f)};
+                              Color(Vec3(color), 0.85f * Smooth(1, 0.35f, out))};
   });
   mesh.Material(kLitPart).Outline(1);
+}
+
+/// `at`, raised to the highest ground within `radius`: a flat thing there sits on the land, not in it.
+Vec3 OnHighestGround(const Chapter& chapter, Vec3 at, float radius) {
+  for (int step = 0; step < 8; ++step) {
+    const float around = Radians(45.f * static_cast<float>(step));
+    at.y = std::max(
+        at.y, TerrainHeight(chapter, Vec2(at.x, at.z) + Vec2(std::cos(around), std::sin(around)) * radius));
+  }
+  return at;
 }
 
 void AddPlant(MeshBuilder& mesh, const Chapter& chapter, Vec3 at, Random& random) {
@@ -329,13 +366,33 @@ void AddLandmark(MeshBuilder& mesh, const Chapter& chapter, Vec3 at, int which) 
   }
 }
 
+/// Moves the triangles of `part` out of `mesh` into a mesh of their own, with the vertices that they use.
+Mesh TakePart(Mesh& mesh, int part) {
+  Mesh taken;
+  if (part >= std::ssize(mesh.parts)) return taken;
+  taken.parts.resize(part + 1);
+  std::vector<std::uint32_t> moved_to(mesh.vertices.size(), UINT32_MAX);
+  for (const auto list : {&MeshPart::outlined, &MeshPart::plain}) {
+    for (const std::uint32_t index : mesh.parts[part].*list) {
+      if (moved_to[index] == UINT32_MAX) {
+        moved_to[index] = static_cast<std::uint32_t>(taken.vertices.size());
+        taken.vertices.push_back(mesh.vertices[index]);
+      }
+      (taken.parts[part].*list).push_back(moved_to[index]);
+    }
+  }
+  mesh.parts[part] = {};
+  taken.bounds = BoundsOf(taken.vertices);
+  return taken;
+}
+
 /// A stretch's mesh cut into cells, across in five columns (the path's, and two on each side of it) and along
-/// in two halves, so that a view skips the cells outside it: near the viewer it sees little more than the
-/// path.
+/// in four rows a ground square deep, so that a view skips the cells outside it: near the viewer it sees
+/// little more than the path.
 class StretchCells {
  public:
   static constexpr int kColumns = 5;
-  static constexpr int kRows = 2;
+  static constexpr int kRows = 4;
   static constexpr float kGroundCell = 2.5f;
 
   explicit StretchCells(float z0) : z0_(z0) {
@@ -366,9 +423,15 @@ class StretchCells {
     }
   }
 
+  static constexpr int kCount = kColumns * kRows;
+
+  /// Each cell's lit and glowing parts, then each cell's see-through parts on their own.
   std::vector<Mesh> Build() {
-    std::vector<Mesh> meshes;
-    for (MeshBuilder& builder : builders_) meshes.push_back(builder.Build());
+    std::vector<Mesh> meshes(2 * kCount);
+    for (int cell = 0; cell < kCount; ++cell) {
+      meshes[cell] = builders_[cell].Build();
+      meshes[kCount + cell] = TakePart(meshes[cell], kClearPart);
+    }
     return meshes;
   }
 
@@ -384,11 +447,59 @@ class StretchCells {
 
   float z0_;
   std::array<float, kColumns + 1> edges_{};
-  std::array<MeshBuilder, kColumns * kRows> builders_;
+  std::array<MeshBuilder, kCount> builders_;
+};
+
+/// The parts of `mesh` that stand up from the ground: not its shadows, water or glass.
+std::optional<PropShape> UprightShape(const Mesh& mesh) {
+  std::optional<PropShape> shape;
+  for (const int material : {kLitPart, kGlowPart}) {
+    if (material >= std::ssize(mesh.parts)) break;
+    for (const auto list : {&MeshPart::outlined, &MeshPart::plain}) {
+      for (const std::uint32_t index : mesh.parts[material].*list) {
+        const Vec3 point = mesh.vertices[index].position;
+        if (!shape) shape = PropShape{{point, point}, {}};
+        shape->box.min = glm::min(shape->box.min, point);
+        shape->box.max = glm::max(shape->box.max, point);
+        shape->points.push_back(point);
+      }
+    }
+  }
+  return shape;
+}
+
+/// Puts the things of a stretch into its cells, each modelled on its own so that its box is known: those
+/// placed later keep off it, and the tests can see where it stands.
+class Placer {
+ public:
+  Placer(StretchCells& cells, std::vector<PropShape>* upright) : cells_(cells), upright_(upright) {}
+
+  /// What stands or lies on the land so far, shadows and water included.
+  const std::vector<Bounds>& taken() const { return taken_; }
+
+  /// Models a thing with `model` into the cell at `at`.
+  template <typename Model>
+  void Add(Vec3 at, Model&& model) {
+    MeshBuilder thing;
+    model(thing);
+    const Mesh mesh = thing.Build();
+
+    if (mesh.vertices.empty()) return;
+    taken_.push_back(mesh.bounds);
+    if (upright_) {
+      if (std::optional<PropShape> standing = UprightShape(mesh)) upright_->push_back(std::move(*standing));
+    }
+    cells_.At(at).Append(mesh);
+  }
+
+ private:
+  StretchCells& cells_;
+  std::vector<PropShape>* upright_;
+  std::vector<Bounds> taken_;
 };
 
 /// The far scenery that closes the view at the sides: mountains, a wood's edge, the sea's boats.
-void AddBackdrop(StretchCells& cells, const Chapter& chapter, float z0, Random& random) {
+void AddBackdrop(Placer& place, const Chapter& chapter, float z0, Random& random) {
   const Dressing& dressing = DressingOf(chapter);
   for (const float side : {-1.f, 1.f}) {
     if (random.Below(3) != 0) continue;
@@ -396,14 +507,15 @@ void AddBackdrop(StretchCells& cells, const Chapter& chapter, float z0, Random& 
     const float x = PathX(z) + side * random.Uniform(13, 17);
     if (std::abs(x) > kSideReach) continue;
     const Vec3 at{x, TerrainHeight(chapter, {x, z}), z};
-    MeshBuilder& mesh = cells.At(x, z);
-    if (chapter.number == 2 && side > 0) {
-      AddBoat(mesh, {x, WaterLevel(chapter), z}, random.Between(0, 1) ? Rgb(0xf5405f) : Rgb(0xffc21a));
-    } else if (chapter.number == 4 || chapter.number == 3) {
-      AddMountain(mesh, at + Vec3(0, -0.3f, 0), random.Uniform(1.6f, 2.4f), chapter.number == 4);
-    } else {
-      AddRoundTree(mesh, at, random.Uniform(1.6f, 2.2f), dressing.leaves, random);
-    }
+    place.Add(at, [&](MeshBuilder& mesh) {
+      if (chapter.number == 2 && side > 0) {
+        AddBoat(mesh, {x, WaterLevel(chapter), z}, random.Between(0, 1) ? Rgb(0xf5405f) : Rgb(0xffc21a));
+      } else if (chapter.number == 4 || chapter.number == 3) {
+        AddMountain(mesh, at + Vec3(0, -0.3f, 0), random.Uniform(1.6f, 2.4f), chapter.number == 4);
+      } else {
+        AddRoundTree(mesh, at, random.Uniform(1.6f, 2.2f), dressing.leaves, random);
+      }
+    });
   }
 }
 
@@ -417,10 +529,10 @@ void AddGroup(MeshBuilder& mesh, const Chapter& chapter, Vec3 at, Random& random
   const int pick = random.Below(3);
   switch (chapter.number * 10 + pick) {
     case 10:
-      AddFlowerBed(mesh, at, random);
+      AddFlowerBed(mesh, OnHighestGround(chapter, at, 1.4f), random);
       return AddFence(mesh, on_ground(-1.6f, -1.1f), on_ground(1.6f, -1.1f));
     case 11:
-      AddPond(mesh, at, 1.3f, dressing.water, random);
+      AddPond(mesh, OnHighestGround(chapter, at, 1.6f), 1.3f, dressing.water, random);
       return AddBush(mesh, on_ground(1.7f, 0.6f), 0.8f, dressing.leaves_other);
     case 12:
       AddBush(mesh, on_ground(-0.6f, 0), 0.9f, dressing.leaves);
@@ -462,8 +574,8 @@ void AddGroup(MeshBuilder& mesh, const Chapter& chapter, Vec3 at, Random& random
       AddSnowman(mesh, at);
       return AddRock(mesh, on_ground(0.9f, 0.3f), 0.8f, Rgb(0xaab4d8));
     case 50:
-      for (int cap = 0; cap < 5; ++cap) {
-        const float around = Radians(72.f * static_cast<float>(cap));
+      for (int cap = 0; cap < 4; ++cap) {
+        const float around = Radians(90.f * static_cast<float>(cap) + 20);
         AddMushroom(mesh, on_ground(std::cos(around), std::sin(around) * 0.8f), random.Uniform(0.6f, 0.9f),
                     cap % 2 ? Rgb(0xff9ae8) : Rgb(0x7af0ff), true);
       }
@@ -472,29 +584,28 @@ void AddGroup(MeshBuilder& mesh, const Chapter& chapter, Vec3 at, Random& random
       AddCrystal(mesh, at, 1.2f, Rgb(0x9ae0ff));
       return AddCrystal(mesh, on_ground(0.7f, 0.3f), 0.7f, Rgb(0xff9ae8));
     default:
-      AddPond(mesh, at, 1.2f, dressing.water, random);
+      AddPond(mesh, OnHighestGround(chapter, at, 1.5f), 1.2f, dressing.water, random);
       return AddFlowers(mesh, on_ground(1.6f, 0.2f), random, true);
   }
 }
 
-std::vector<Mesh> ModelStretch(const Chapter& chapter, int index) {
+/// The meshes of a stretch's cells; `upright`, where given, gains the shape of each thing that stands on it.
+std::vector<Mesh> ModelStretch(const Chapter& chapter, int index, std::vector<PropShape>* upright = nullptr) {
   const Dressing& dressing = DressingOf(chapter);
   const float z0 = -kBefore + kStretch * static_cast<float>(index);
   StretchCells cells(z0);
   cells.ForEachCell([&](MeshBuilder& ground, Vec2 min, Vec2 max) {
-    // The outermost columns show only far ahead, where a coarser grid does as well.
-    const bool outermost = max.x - min.x > 4 * StretchCells::kGroundCell;
+    // One grid for every cell: a coarser one beside a finer would open cracks along the edge they share.
     ground.Outline(0).Faceted(false).HeightField(
-        min, max, StretchCells::kGroundCell * (outermost ? 2 : 1),
-        [&](Vec2 place) { return TerrainHeight(chapter, place); },
+        min, max, StretchCells::kGroundCell, [&](Vec2 place) { return TerrainHeight(chapter, place); },
         [&](Vec3 point) { return GroundColor(chapter, point); });
   });
 
-  // The path, raised a little over the ground, in one piece for each half of the stretch.
-  constexpr int kPathSteps = 7;
-  for (int half = 0; half < StretchCells::kRows; ++half) {
+  // The path, raised a little over the ground, in one piece for each row of cells.
+  constexpr int kPathSteps = 4;
+  for (int row = 0; row < StretchCells::kRows; ++row) {
     std::vector<Vec3> path;
-    const float from = z0 + kStretch * static_cast<float>(half) / StretchCells::kRows;
+    const float from = z0 + kStretch * static_cast<float>(row) / StretchCells::kRows;
     for (int step = 0; step <= kPathSteps; ++step) {
       const float z = from + kStretch / StretchCells::kRows * static_cast<float>(step) / kPathSteps;
       const float x = PathX(z);
@@ -524,6 +635,7 @@ std::vector<Mesh> ModelStretch(const Chapter& chapter, int index) {
     }
   }
   // A pier stands in for one of a stretch's groups.
+  Placer place(cells, upright);
   const bool has_pier = dressing.water_kind == Water::kSea && index % 2 == 1;
   if (dressing.water_kind == Water::kSea) {
     // In one piece, since halves would overlap where the shore bends and show there as a darker seam.
@@ -536,12 +648,15 @@ std::vector<Mesh> ModelStretch(const Chapter& chapter, int index) {
     sea.Outline(0).Material(kClearPart).Paint(dressing.water).Ribbon(shore, 27);
     sea.Material(kLitPart).Outline(1);
     if (has_pier) {
-      // A pier runs out from the beach, with a boat tied at its end.
+      // A pier runs out from the beach over the water, with a boat tied at its end.
       const float z = z0 + 5;
-      const float x = PathX(z) + 3.6f;
-      MeshBuilder& pier = cells.At(x + 3, z);
-      AddPier(pier, {x, 0.05f, z}, 4.2f, WaterLevel(chapter));
-      AddBoat(pier, {x + 5, WaterLevel(chapter), z - 1.1f}, index % 4 == 1 ? Rgb(0x3aa0f0) : Rgb(0xffc21a));
+      const float x = PathX(z) + 4;
+      place.Add({x + 3, 0, z}, [&](MeshBuilder& mesh) {
+        AddPier(mesh, {x, 0.05f, z}, 5.2f, WaterLevel(chapter));
+      });
+      place.Add({x + 6, 0, z}, [&](MeshBuilder& mesh) {
+        AddBoat(mesh, {x + 6, WaterLevel(chapter), z - 1.1f}, index % 4 == 1 ? Rgb(0x3aa0f0) : Rgb(0xffc21a));
+      });
     }
   }
 
@@ -549,31 +664,58 @@ std::vector<Mesh> ModelStretch(const Chapter& chapter, int index) {
   const float landmark_z = std::ceil((z0 - 6) / 40) * 40 + 6;
   if (landmark_z >= z0 && landmark_z < z0 + kStretch && landmark_z > 0) {
     const int which = static_cast<int>(landmark_z / 40);
-    // On the side of the bend with the more room, where the view keeps it in sight.
-    const float side = PathX(landmark_z) > 0 ? -1.f : 1.f;
-    const float x = PathX(landmark_z) + side * 5;
-    AddLandmark(cells.At(x, landmark_z), chapter, {x, TerrainHeight(chapter, {x, landmark_z}), landmark_z},
-                which);
+    // On the side of the bend with the more room, where the view keeps it in sight, and clear of where the
+    // path winds on ahead: a thing this tall would hide the buttons behind it. Never out on the beach.
+    const bool sea = dressing.water_kind == Water::kSea;
+    const float side = PathX(landmark_z) > 0 || sea ? -1.f : 1.f;
+    float x = PathX(landmark_z) + side * 5;
+    for (float ahead = 0; ahead <= 8; ahead += 1) {
+      const float clear = PathX(landmark_z + ahead) + side * 4.f;
+      x = side < 0 ? std::min(x, clear) : std::max(x, clear);
+    }
+    const Vec3 at{x, TerrainHeight(chapter, {x, landmark_z}), landmark_z};
+    place.Add(at, [&](MeshBuilder& mesh) { AddLandmark(mesh, chapter, at, which); });
   }
-  for (int plant = 0; plant < dressing.plants; ++plant) {
-    if (const auto spot = FreeSpot(chapter, random, z0, 0.8f, kLevelLand, 10))
-      AddPlant(cells.At(*spot), chapter, *spot, random);
+  if (chapter.number == 1 && index % 4 == 0) {
+    const float z = z0 + 5;
+    const float x = PathX(z) - 4;
+    place.Add({x, 0, z}, [&](MeshBuilder& mesh) {
+      AddFence(mesh, {x - 1.5f, TerrainHeight(chapter, {x - 1.5f, z}), z},
+               {x + 1.2f, TerrainHeight(chapter, {x + 1.2f, z}), z + 1});
+    });
   }
-  for (int group = has_pier ? 1 : 0; group < kGroupsInStretch; ++group) {
-    if (const auto spot = FreeSpot(chapter, random, z0, 1.8f, kLevelLand + 0.2f, 4.5f))
-      AddGroup(cells.At(*spot), chapter, *spot, random);
-  }
-  for (int thing = 0; thing < kWaysideInStretch; ++thing) {
-    if (const auto spot = SpotBesideThePath(chapter, random, z0, 0.8f))
-      AddWaysideThing(cells.At(*spot), chapter, *spot, random);
-  }
-  for (int spot = 0; spot < kGroundSpotsInStretch; ++spot) {
-    if (const auto place = FreeSpot(chapter, random, z0, 1.2f, kPathHalfWidth + 0.4f, 6)) {
-      AddGroundSpot(cells.At(*place), chapter, *place, {random.Uniform(1.4f, 2.2f), random.Uniform(1, 1.5f)},
-                    dressing.spots[spot % 2]);
+  if (dressing.water_kind == Water::kIce && index % 3 == 1) {
+    // A frozen pond now and then.
+    if (const auto spot = FreeSpot(chapter, place.taken(), random, z0, 2.2f, kLevelLand + 1, 7)) {
+      place.Add(*spot, [&](MeshBuilder& pond) {
+        pond.Outline(0).Material(kClearPart).Paint(Rgb(0x8fd4ff, 0.55f), Rgb(0xe0f6ff, 0.85f));
+        pond.Disc(OnHighestGround(chapter, *spot, 2.2f) + Vec3(0, 0.04f, 0), {2.2f, 1.5f});
+      });
     }
   }
-  AddBackdrop(cells, chapter, z0, random);
+  for (int group = has_pier ? 1 : 0; group < kGroupsInStretch; ++group) {
+    if (const auto spot = FreeSpot(chapter, place.taken(), random, z0, 1.8f, kLevelLand + 0.2f, 4.5f))
+      place.Add(*spot, [&](MeshBuilder& mesh) { AddGroup(mesh, chapter, *spot, random); });
+  }
+  for (int plant = 0; plant < dressing.plants; ++plant) {
+    if (const auto spot = FreeSpot(chapter, place.taken(), random, z0, 0.8f, kLevelLand, 10))
+      place.Add(*spot, [&](MeshBuilder& mesh) { AddPlant(mesh, chapter, *spot, random); });
+  }
+  for (int thing = 0; thing < kWaysideInStretch; ++thing) {
+    if (const auto spot = SpotBesideThePath(chapter, place.taken(), random, z0, 0.8f))
+      place.Add(*spot, [&](MeshBuilder& mesh) { AddWaysideThing(mesh, chapter, *spot, random); });
+  }
+  for (int spot = 0; spot < kGroundSpotsInStretch; ++spot) {
+    const Vec2 radii{random.Uniform(1.4f, 2.2f), random.Uniform(1, 1.5f)};
+    // Its rim reaches no nearer the path than the level land.
+    if (const auto at =
+            FreeSpot(chapter, place.taken(), random, z0, radii.x, kPathHalfWidth + 0.4f, 6, true)) {
+      place.Add(*at, [&](MeshBuilder& mesh) {
+        AddGroundSpot(mesh, chapter, *at, radii, dressing.spots[spot % 2]);
+      });
+    }
+  }
+  AddBackdrop(place, chapter, z0, random);
   // Arches open the chapter's way before its first level and close it after its last.
   const float last_z = static_cast<float>(chapter.LevelCount() - 1) * kLevelSpacing;
   for (const float arch_z : {-5.f, last_z + 2.6f}) {
@@ -596,25 +738,16 @@ std::vector<Mesh> ModelStretch(const Chapter& chapter, int index) {
       mesh.Material(kLitPart).Outline(1).Detail(12);
     }
   }
-  if (dressing.water_kind == Water::kIce && index % 3 == 1) {
-    // A frozen pond now and then.
-    if (const auto spot = FreeSpot(chapter, random, z0, 2.2f, kLevelLand + 1, 7)) {
-      MeshBuilder& pond = cells.At(*spot);
-      pond.Outline(0).Material(kClearPart).Paint(Rgb(0x8fd4ff, 0.55f), Rgb(0xe0f6ff, 0.85f));
-      pond.Disc(*spot + Vec3(0, 0.04f, 0), {2.2f, 1.5f});
-      pond.Material(kLitPart).Outline(1);
-    }
-  }
-  if (chapter.number == 1 && index % 4 == 0) {
-    const float z = z0 + 5;
-    const float x = PathX(z) - 4;
-    AddFence(cells.At(x, z), {x - 1.5f, TerrainHeight(chapter, {x - 1.5f, z}), z},
-             {x + 1.2f, TerrainHeight(chapter, {x + 1.2f, z}), z + 1});
-  }
   return cells.Build();
 }
 
 }  // namespace
+
+float PathX(float z) {
+  const float step = z / kLevelSpacing;
+  // Wider bends would carry the next levels off the side of the screen.
+  return 2.5f * std::sin(step * 0.95f) + 0.8f * std::sin(step * 0.23f);
+}
 
 const LandscapeLook& LookOf(const Chapter& chapter) {
   static const LandscapeLook kLooks[] = {
@@ -646,15 +779,34 @@ float GroundHeight(const Chapter& chapter, Vec2 place) {
   return terrain;
 }
 
-void BuildLandscape(const Chapter& chapter, SceneObject& parent) {
+namespace {
+
+int StretchCount(const Chapter& chapter) {
   const float length = kBefore + static_cast<float>(chapter.LevelCount() - 1) * kLevelSpacing + kAfter;
-  const int stretches = static_cast<int>(std::ceil(length / kStretch));
+  return static_cast<int>(std::ceil(length / kStretch));
+}
+
+}  // namespace
+
+std::vector<PropShape> PropsOf(const Chapter& chapter) {
+  std::vector<PropShape> props;
+  for (int index = 0; index < StretchCount(chapter); ++index) ModelStretch(chapter, index, &props);
+  return props;
+}
+
+void BuildLandscape(const Chapter& chapter, SceneObject& parent) {
+  const int stretches = StretchCount(chapter);
   const LandscapeLook& look = LookOf(chapter);
   for (int index = 0; index < stretches; ++index) {
-    // The cells of a stretch are modelled together, when the first of them is drawn.
+    // The cells of a stretch are modelled together, when the first of them is drawn. Their see-through parts
+    // (water, shadows, patches of colour) are drawn after all the land, which would hide them where they
+    // reach over a nearer cell.
     auto modelled = std::make_shared<std::vector<Mesh>>();
-    for (int cell = 0; cell < StretchCells::kColumns * StretchCells::kRows; ++cell) {
-      auto& land = parent.AddChild(fmt::format("Stretch{}-{}", index, cell))
+    for (int cell = 0; cell < 2 * StretchCells::kCount; ++cell) {
+      const bool clear = cell >= StretchCells::kCount;
+      auto& land = parent
+                       .AddChild(fmt::format("Stretch{}-{}{}", index, cell % StretchCells::kCount,
+                                             clear ? "-Clear" : ""))
                        .Add<MeshRenderer>(SharedMesh([&chapter, index, cell, modelled] {
                          if (modelled->empty()) *modelled = ModelStretch(chapter, index);
                          return std::move((*modelled)[cell]);
@@ -663,6 +815,7 @@ void BuildLandscape(const Chapter& chapter, SceneObject& parent) {
       land.fog = look.fog;
       land.materials = {MeshMaterial{}, MeshMaterial{.lit = false},
                         MeshMaterial{.lit = false, .transparent = true}};
+      if (clear) land.sorting_order = 1;
     }
   }
   AddMapCreatures(chapter, parent);

@@ -25,6 +25,8 @@ inline constexpr float kMapFieldOfView = 30;
 
 /// How far each level lies ahead of the one before.
 inline constexpr float kLevelSpacing = 4;
+/// Half the path's width.
+inline constexpr float kPathHalfWidth = 0.95f;
 /// The room around a level's point that its button, its stars and the avatar need: level, and free of props.
 inline constexpr float kLevelClearing = 2.4f;
 
@@ -38,11 +40,24 @@ struct LandscapeLook {
 
 const LandscapeLook& LookOf(const Chapter& chapter);
 
+/// Where the middle of the path runs at `z`, the same on every chapter.
+float PathX(float z);
+
 /// One point for each level, in order, on the surface. The first has z = 0.
 std::vector<Vec3> RouteOf(const Chapter& chapter);
 
 /// The height of the surface that one walks on (ground, path or bridge) at (x, z).
 float GroundHeight(const Chapter& chapter, Vec2 place);
+
+/// A thing that stands on the land, as the points of its upright parts and the box round them.
+struct PropShape {
+  Bounds box;
+  std::vector<Vec3> points;
+};
+
+/// Each thing that stands on the land: trees, houses, rocks, boats. The path with its bridges and arches, the
+/// water and the patches of colour are not among them.
+std::vector<PropShape> PropsOf(const Chapter& chapter);
 
 /// Adds the ground, the path and the scenery below `parent`. They may draw 12,000 triangles in any one view.
 void BuildLandscape(const Chapter& chapter, SceneObject& parent);

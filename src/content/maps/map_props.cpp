@@ -14,6 +14,8 @@ const Color kCream = Rgb(0xfff3dc);
 const Color kStone = Rgb(0xc9c2cf);
 const Color kSnow = Rgb(0xf4f8ff);
 const Color kSnowShade = Rgb(0xc4d6f0);
+/// How far the banks of flat things reach down, to meet ground that falls away under them.
+constexpr float kBankDepth = 0.9f;
 
 Color Darker(Color color, float share = 0.72f) {
   return Color(Vec3(color) * share, color.a);
@@ -88,7 +90,7 @@ void AddFlowers(MeshBuilder& mesh, Vec3 at, Random& random, bool glowing) {
     const Vec3 place = at + Vec3(random.Uniform(-0.6f, 0.6f), 0, random.Uniform(-0.5f, 0.5f));
     const float height = random.Uniform(0.18f, 0.34f);
     // Stems too thin to show round, heads too small to need more than a few sides.
-    mesh.Outline(0).Detail(3).Paint(Rgb(0x3f9a3a)).Cylinder(place, place + Vec3(0, height, 0), 0.025f);
+    mesh.Outline(0).Detail(3).Paint(Rgb(0x3f9a3a)).Cone(place, place + Vec3(0, height, 0), 0.025f, 0);
     mesh.Outline(0.5f).Detail(4);
     const Color petal = random.Pick(kPetals);
     if (glowing) mesh.Material(kGlowPart);
@@ -222,6 +224,11 @@ void AddFlowerBed(MeshBuilder& mesh, Vec3 at, Random& random) {
   {
     const auto placed = mesh.Place(at);
     mesh.Outline(0).Detail(10).Paint(Rgb(0x8a5a3c), Rgb(0xa8704a)).Disc({0, 0.05f, 0}, {1.3f, 0.8f});
+    // Its bank, where the ground falls away below the bed.
+    {
+      const auto banked = mesh.Place(Vec3(0), Vec3(0), {1, 1, 0.8f / 1.3f});
+      mesh.Paint(Rgb(0x6a4430), Rgb(0x8a5a3c)).Lathe({0, 0, 0}, {{1.3f, -kBankDepth}, {1.3f, 0.04f}});
+    }
     mesh.Outline(0.5f).Faceted().Detail(4).Paint(Rgb(0x9a92a8), kStone);
     for (int stone = 0; stone < 7; ++stone) {
       const float around = Radians(360.f / 7 * static_cast<float>(stone) + 20);
@@ -234,10 +241,12 @@ void AddFlowerBed(MeshBuilder& mesh, Vec3 at, Random& random) {
 
 void AddPond(MeshBuilder& mesh, Vec3 at, float radius, Color water, Random& random) {
   const auto placed = mesh.Place(at);
-  mesh.Outline(0)
-      .Detail(12)
-      .Paint(Rgb(0xb8a27a), Rgb(0xd8c49a))
-      .Disc({0, 0.03f, 0}, {radius + 0.3f, radius * 0.7f + 0.25f});
+  const Vec2 rim{radius + 0.3f, radius * 0.7f + 0.25f};
+  mesh.Outline(0).Detail(12).Paint(Rgb(0xb8a27a), Rgb(0xd8c49a)).Disc({0, 0.03f, 0}, rim);
+  {
+    const auto banked = mesh.Place(Vec3(0), Vec3(0), {1, 1, rim.y / rim.x});
+    mesh.Paint(Rgb(0x9a8462), Rgb(0xb8a27a)).Lathe({0, 0, 0}, {{rim.x, -kBankDepth}, {rim.x, 0.02f}});
+  }
   mesh.Material(kClearPart).Paint(Darker(water, 0.85f), water).Disc({0, 0.06f, 0}, {radius, radius * 0.7f});
   mesh.Material(kLitPart).Detail(6).Paint(Rgb(0x3f9a3a), Rgb(0x8fdc5a));
   for (int pad = 0; pad < 3; ++pad) {

@@ -35,6 +35,8 @@ struct Mark {
   Vec2 at;
   float size = kBubble;
   float turn = 0;  ///< Degrees, anticlockwise.
+  /// Where set, the sprite keeps its natural height and is stretched along x to this length, as a beam.
+  float length = 0;
 };
 
 struct TutorialLook {
@@ -255,7 +257,7 @@ std::vector<TutorialLook> Looks() {
            Row("555", 60, 90) + Row("55", 22, 90)},
       {29, "Lasers", "A laser's beam burns shots and falling bubbles. Keep your shots clear of it!",
        std::vector<Mark>{{"board/laser_gun", {-120, 20}, 50},
-                         {"board/laser_beam", {0, 20}, 190, 90},
+                         {"board/laser_beam", {-98, 20}, 0, 0, 196},
                          {"board/laser_gun", {120, 20}, 50, 180},
                          {"guide/cross", {0, 20}, 30}} +
            Launcher("board/bubble_4")},
@@ -297,8 +299,10 @@ std::vector<TutorialLook> Looks() {
 }
 
 void AddMark(SceneObject& stage, const Mark& mark) {
-  SpriteRenderer& picture = mark.size > 0 ? AddFitted(stage, mark.sprite, mark.at, mark.size)
-                                          : AddPicture(stage, mark.sprite, mark.at);
+  SpriteRenderer& picture = mark.length > 0 ? AddPicture(stage, mark.sprite, mark.at)
+                            : mark.size > 0 ? AddFitted(stage, mark.sprite, mark.at, mark.size)
+                                            : AddPicture(stage, mark.sprite, mark.at);
+  if (mark.length > 0) picture.object().SetLocalScale({mark.length / picture.sprite.size().x, 1, 1});
   if (mark.turn != 0) picture.object().SetLocalRotation(AboutZ(mark.turn));
   const std::string_view sprite = mark.sprite;
   const bool light = sprite == "guide/burst" || sprite == "guide/beam";

@@ -176,6 +176,10 @@ void MeshBuilder::AddShape(std::vector<Point> points, std::vector<std::uint32_t>
     AddTriangle(style_.outline > 0 ? part.outlined : part.plain, base, &triangles[i], mirrored);
   }
   WeldAll(added, keys, style_.faceted, style_.outline);
+  const glm::mat3 for_normals = glm::transpose(glm::inverse(glm::mat3(style_.transform)));
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    if (points[i].normal) added[i].normal = UnitOrZero(for_normals * *points[i].normal);
+  }
   if (!style_.weigh) return;
   mesh_.weights.resize(base);
   for (const MeshVertex& vertex : added) mesh_.weights.push_back(style_.weigh(vertex.position));

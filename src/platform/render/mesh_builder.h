@@ -49,6 +49,9 @@ class MeshBuilder {
     Vec3 position{0};
     Vec2 uv{0};
     std::optional<Color> color{};  ///< In place of the paint.
+    /// In place of the one that the triangles around it make: for a surface whose pieces must shade alike
+    /// where they meet.
+    std::optional<Vec3> normal{};
   };
 
   /// Moves, turns (Euler degrees) and scales what follows, within the current placement. A negative scale

@@ -275,6 +275,11 @@ MeshBuilder& MeshBuilder::HeightField(Vec2 min, Vec2 max, float cell,
     const Vec2 share = Vec2(column, row) / Vec2(cells), at = glm::mix(min, max, share);
     Point point{{at.x, height(at), at.y}, {share.x, 1 - share.y}};
     if (color) point.color = color(point.position);
+    // From the height itself, so that fields side by side shade alike along the edge they share.
+    const float step = cell / 2;
+    const float slope_x = (height(at + Vec2(step, 0)) - height(at - Vec2(step, 0))) / (2 * step);
+    const float slope_z = (height(at + Vec2(0, step)) - height(at - Vec2(0, step))) / (2 * step);
+    point.normal = Vec3(-slope_x, 1, -slope_z);
     return point;
   });
 }
