@@ -299,9 +299,47 @@ Mesh ModelShell() {
   }
   mesh.Outline(1).Paint(kLavender, kLavenderLight).Torus({1.4f, 0.1f, 2.8f}, 0.4f, 0.13f);
   mesh.Paint(kLavenderLight, Rgb(0xe2d9ff)).Cylinder({1.4f, 0, 2.8f}, {1.4f, 0.08f, 2.8f}, 0.4f);
-  // Toys.
-  mesh.Paint(kSofa, kSofaLight).Sphere({0.9f, 0.12f, -0.6f}, 0.12f);
+  // A striped runner near the viewer, which a tall screen shows the whole of, fringed at its ends.
+  {
+    const Vec3 runner{0.5f, 0.006f, -2.35f};
+    constexpr float kLength = 3.2f, kWidth = 1.2f;
+    mesh.Outline(0).Paint(Rgb(0x3f9f78)).Box(runner, {kLength, 0.012f, kWidth});
+    mesh.Paint(kMint, kMintLight).Box(runner + Vec3(0, 0.002f, 0), {kLength - 0.16f, 0.012f, kWidth - 0.16f});
+    mesh.Paint(kCream);
+    for (const float x : {-1.1f, -0.4f, 0.4f, 1.1f}) {
+      mesh.Box(runner + Vec3(x, 0.004f, 0), {0.22f, 0.012f, kWidth - 0.16f});
+    }
+    mesh.Paint(Rgb(0xffd9a0));
+    for (const float end : {-1.f, 1.f}) {
+      for (float z = -kWidth / 2 + 0.08f; z < kWidth / 2; z += 0.12f) {
+        mesh.Box(runner + Vec3(end * (kLength / 2 + 0.07f), 0, z), {0.14f, 0.01f, 0.04f});
+      }
+    }
+  }
+  // Toys: balls, a ball of yarn with its loose end, and a toy mouse.
+  mesh.Outline(1).Paint(kSofa, kSofaLight).Sphere({0.9f, 0.12f, -0.6f}, 0.12f);
   mesh.Paint(kGold, kGoldLight).Sphere({-3.6f, 0.1f, -1.8f}, 0.1f);
+  {
+    const Vec3 yarn{2.55f, 0.17f, -2.55f};
+    mesh.Paint(kLavender, kLavenderLight).Sphere(yarn, 0.17f);
+    mesh.Outline(0).Paint(Rgb(0x7d68c8));
+    for (const float turn : {-30.f, 20.f, 70.f}) {
+      const auto wound = mesh.Place(yarn, {turn, 30, 0});
+      mesh.Torus({0, 0, 0}, 0.168f, 0.012f);
+    }
+    mesh.Outline(1).Paint(kLavender).Tube({yarn + Vec3(-0.12f, -0.14f, -0.08f),
+                                           {2.15f, 0.02f, -2.7f},
+                                           {2.0f, 0.02f, -2.6f},
+                                           {1.75f, 0.02f, -2.75f}},
+                                          0.02f);
+  }
+  {
+    const auto mouse = mesh.Place({-1.7f, 0, -2.75f}, {0, -35, 0});
+    mesh.Paint(Rgb(0x9a92a8), Rgb(0xc9c2cf)).Ellipsoid({0, 0.09f, 0}, {0.12f, 0.09f, 0.2f});
+    mesh.Paint(Rgb(0xf7a9bc)).Sphere({-0.07f, 0.17f, -0.1f}, 0.045f).Sphere({0.07f, 0.17f, -0.1f}, 0.045f);
+    mesh.Sphere({0, 0.08f, -0.2f}, 0.025f);
+    mesh.Paint(Rgb(0x9a92a8)).Tube({{0, 0.05f, 0.18f}, {0.12f, 0.02f, 0.35f}, {0.05f, 0.02f, 0.5f}}, 0.015f);
+  }
   return mesh.Build();
 }
 

@@ -2,6 +2,10 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
+#include <array>
+#include <vector>
+
 #include "content/ads/ads.h"
 #include "content/ui/kit.h"
 #include "model/commondata.h"
@@ -94,22 +98,32 @@ SceneObject& BuildExitPanel(SceneObject& root, Title& title) {
 }
 
 SceneObject& BuildMorePanel(SceneObject& root, Title& title) {
-  const Panel panel = AddPanel(root, "PanelMore", "More games", {400, 470}, Hue::kPurple);
-  AddHouseAdRow(panel, {0, 120});
+  constexpr int kAcross = 3;
+  constexpr float kTileStep = 110, kRowStep = 110;
+  std::vector<int> games;
+  for (int i = 0; i < Title::kMoreGames; ++i) {
+    if (!Title::MoreGameUrl(i).empty()) games.push_back(i);
+  }
+  // As tall as its rows of games, under the house ad; a sentence stands in for none.
+  const int rows = std::max(1, (static_cast<int>(games.size()) + kAcross - 1) / kAcross);
+  const float top = (250 + kRowStep * static_cast<float>(rows)) / 2;
+  const Panel panel = AddPanel(root, "PanelMore", "More games", {400, 2 * top}, Hue::kPurple);
+  AddHouseAdRow(panel, {0, top - 115});
   constexpr std::array<const char*, Title::kMoreGames> kCovers{
       "board/bubble_1", "board/bubble_2", "board/bubble_3", "board/bubble_4", "board/bubble_5",
       "board/bubble_6", "board/bubble_7", "board/bubble_8", "ui/gift"};
-  int shown = 0;
-  for (int i = 0; i < Title::kMoreGames; ++i) {
-    if (Title::MoreGameUrl(i).empty()) continue;
-    const Vec2 place{-110 + 110 * static_cast<float>(shown % 3), 10 - 96 * static_cast<float>(shown / 3)};
-    ++shown;
-    const std::string tag = std::to_string(i);
-    Button& tile = AddTileButton(panel, fmt::format("ButtonGame{}", i + 1), kCovers[i], place,
+  for (std::size_t shown = 0; shown < games.size(); ++shown) {
+    const int game = games[shown];
+    const std::size_t row = shown / kAcross;
+    const std::size_t in_row = std::min<std::size_t>(kAcross, games.size() - row * kAcross);
+    const float column = static_cast<float>(shown % kAcross) - static_cast<float>(in_row - 1) / 2;
+    const Vec2 place{kTileStep * column, top - 230 - kRowStep * static_cast<float>(row)};
+    const std::string tag = std::to_string(game);
+    Button& tile = AddTileButton(panel, fmt::format("ButtonGame{}", game + 1), kCovers[game], place,
                                  [&title, tag] { title.MoreOpenGameUrl(tag); });
-    AddCaption(tile.object(), fmt::format("Game {}", i + 1), {0, -44}, 18, 96);
+    AddCaption(tile.object(), fmt::format("Game {}", game + 1), {0, -44}, 18, 96);
   }
-  if (shown == 0) AddSentence(panel, "More of our games are on their way!", {0, -40}, {300, 60});
+  if (games.empty()) AddSentence(panel, "More of our games are on their way!", {0, top - 240}, {300, 60});
   AddCloseButton(panel, Call(title, &Title::MorePanelClose));
   auto& animation = panel.object.Add<Animation>();
   animation.AddClip("PopupClose", 0.5f).Scale(panel.object, {{0, 1.f}, {0.5f, 0.f, Ease::kInBack}});
