@@ -200,7 +200,6 @@ void UIInDoorScene::BackToMenu() {
 void UIInDoorScene::OnVideoAdShowFailure(const std::string& placementId, VideoAdError error,
                                          const std::string& message) {
   Log::Debug("Video ad {} failed to show: {} - {}", placementId, ToString(error), message);
-  if (MobileAdsManager* ads = MobileAdsManager::Instance()) ads->ReloadVideoAds(placementId);
   BackToMenu();
 }
 
@@ -213,7 +212,6 @@ void UIInDoorScene::OnVideoAdShowClick(const std::string& placementId) {
 }
 
 void UIInDoorScene::OnVideoAdShowComplete(const std::string& placementId, VideoCompletion completionState) {
-  if (MobileAdsManager* ads = MobileAdsManager::Instance()) ads->ReloadVideoAds(placementId);
   Log::Debug("Video ad {} {}", placementId, ToString(completionState));
   BackToMenu();
 }

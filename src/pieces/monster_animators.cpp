@@ -18,6 +18,8 @@ void MonsterAnimator::OnCreate() {
 }
 
 void MonsterAnimator::OnUpdate() {
+  // A board may turn around it, but it keeps looking at the player.
+  object().SetRotation(kNoRotation);
   if (!manager || manager->iswinorlose() || mood() == MonsterMood::kDead) return;
   idle1_time += Time::Delta();
   if (mood() == MonsterMood::kIdle) {
@@ -58,8 +60,6 @@ void MonsterAnimator::Show(MonsterMood next, const AudioClip& cry) {
 }
 
 void BigMonsterAnimMashineController::OnUpdate() {
-  // The board turns around it, but it keeps looking at the player.
-  object().SetRotation(kNoRotation);
   if (manager && manager->Target_quantity() == manager->Target_current_number()) Die();
   MonsterAnimator::OnUpdate();
 }

@@ -7,6 +7,7 @@
 #include "platform/physics/physics_3d.h"
 #include "platform/render/mesh_digits.h"
 #include "screens/decorations/map_flyers.h"
+#include "screens/decorations/self_removal.h"
 #include "screens/map/level_map.h"
 #include "screens/map/map_authoring.h"
 #include "support/game_test.h"
@@ -202,6 +203,22 @@ TEST_F(MapToolsTest, AWobbleSwingsEachWayAndRestsBetween) {
   const Quat resting = sign.LocalRotation();
   game().Advance(3.5f);
   EXPECT_EQ(sign.LocalRotation(), resting) << "it rests between swings";
+}
+
+TEST_F(MapToolsTest, DecorationsTakeThemselvesAway) {
+  SceneObject& spark = NewObject("Spark");
+  spark.Add<destroyByTime>().DeatroyTime = 0.5f;
+  game().Advance(0.4f);
+  EXPECT_TRUE(FindObject("Spark"));
+  game().Advance(0.2f);
+  EXPECT_TRUE(FindObject("Spark") == nullptr);
+
+  SceneObject& panel = NewObject("Panel");
+  panel.Add<PanelCloseCall>().ClosePlayPanel();
+  EXPECT_FALSE(panel.IsActive());
+  NewObject("Model").Add<Topmodel>().complete();
+  game().Step();
+  EXPECT_TRUE(FindObject("Model") == nullptr);
 }
 
 }  // namespace

@@ -154,6 +154,23 @@ TEST_F(MeshDrawing, GroundThatPassesUnderAPerspectiveCameraIsDrawnAndFadesIntoFo
   EXPECT_EQ(At(0, -12), (Pixel{255, 0, 0, 255}));
 }
 
+TEST_F(MeshDrawing, MeshesOfOneLookShareADrawCallAndKeepTheirOrder) {
+  for (const float x : {-150.f, 0.f, 150.f}) {
+    NewObject("Ball", {x, 0, 0}).Add<MeshRenderer>(Ball(Rgb(0x00ff00))).outline_width = 10;
+  }
+  game().Capture();
+  const int one_look = game().display().draw_calls();
+  EXPECT_EQ(one_look, 2) << "one for the balls and their outlines, one to lay the smoothed layer down";
+  auto& glass = NewObject("Glass", {0, 0, -200}).Add<MeshRenderer>(Ball(Rgb(0xff0000)));
+  glass.materials = {{.tint = Color(1, 1, 1, 0.5f), .lit = false, .transparent = true}};
+  glass.object().SetLocalScale(0.5f);
+  const Pixel behind_glass = At(0, 0);
+  EXPECT_EQ(game().display().draw_calls(), one_look + 1);
+  EXPECT_GT(behind_glass.r, 100);
+  EXPECT_GT(behind_glass.g, 60) << "the glass is drawn over the ball, not under it";
+  EXPECT_GT(At(-150, 0).g, 150);
+}
+
 TEST_F(MeshDrawing, ModelsOnlyTheMeshThatItsSizeOnScreenNeedsAndOnlyWhenDrawn) {
   int modelled = 0;
   auto& ball = NewObject("Ball").Add<MeshRenderer>(Ball(Rgb(0xff0000)));

@@ -86,42 +86,48 @@ TEST_F(Navigation, AgentsThatStandOnOneSpotEdgeApartButStayOnTheFloor) {
 TEST_F(Navigation, AgentsOnTheirWayStepRoundEachOtherAndThoseStandingInIt) {
   struct Walk {
     Vec3 from, to;
+    bool body = false;  ///< Moved by other means: an obstacle, not an agent.
   };
   // Head on, overtaking, and past one that stands on the way; all left of the box, where there is room.
-  const Vec3 south{-2.5f, 0, -1.6f}, north{-2.5f, 0, 1.6f};
+  const Vec3 south{-2.5f, 0, -1.6f}, north{-2.5f, 0, 1.6f}, middle{-2.5f, 0, 0};
   const std::pair<const char*, std::vector<Walk>> cases[] = {
       {"head on", {{south, north}, {north, south}}},
       {"overtaking", {{south, north}, {south + Vec3(0, 0, 1), Vec3(-2.5f, 0, 0.9f)}}},
-      {"past one standing", {{south, north}, {Vec3(-2.5f, 0, 0), Vec3(-2.5f, 0, 0)}}},
+      {"past one standing", {{south, north}, {middle, middle}}},
+      {"past a body", {{south, north}, {middle, middle, true}}},
   };
   for (const auto& [name, walks] : cases) {
     SCOPED_TRACE(name);
-    std::vector<NavMeshAgent*> agents;
+    std::vector<SceneObject*> walkers;
     for (const Walk& walk : walks) {
-      agents.push_back(&NewObject("Walker", walk.from).Add<NavMeshAgent>());
-      agents.back()->speed = agents.size() == 1 ? 1.2f : 0.6f;
+      SceneObject& walker = NewObject("Walker", walk.from);
+      walkers.push_back(&walker);
+      if (walk.body) {
+        walker.Add<NavMeshObstacle>();
+      } else {
+        walker.Add<NavMeshAgent>().speed = walkers.size() == 1 ? 1.2f : 0.6f;
+      }
     }
     game().Step();
+    const auto agent = [&](std::size_t i) { return walkers[i]->Get<NavMeshAgent>(); };
     for (std::size_t i = 0; i < walks.size(); ++i) {
       if (walks[i].from != walks[i].to) {
-        ASSERT_TRUE(agents[i]->SetDestination(walks[i].to));
+        ASSERT_TRUE(agent(i)->SetDestination(walks[i].to));
       }
     }
     float closest = 10;
     for (int frame = 0; frame < 60 * 10; ++frame) {
       game().Step();
-      closest =
-          std::min(closest, glm::distance(agents[0]->object().Position(), agents[1]->object().Position()));
-      for (const NavMeshAgent* agent : agents)
-        ASSERT_TRUE(IsClearOf(agent->object().Position(), kBox, kRadius));
+      closest = std::min(closest, glm::distance(walkers[0]->Position(), walkers[1]->Position()));
+      for (const SceneObject* walker : walkers) ASSERT_TRUE(IsClearOf(walker->Position(), kBox, kRadius));
     }
     EXPECT_GT(closest, 1.5f * kRadius) << "they do not walk through each other";
     for (std::size_t i = 0; i < walks.size(); ++i) {
       if (walks[i].from == walks[i].to) continue;
-      EXPECT_FALSE(agents[i]->HasPath()) << i;
-      EXPECT_LT(glm::distance(agents[i]->object().Position(), walks[i].to), 0.05f) << i;
+      EXPECT_FALSE(agent(i)->HasPath()) << i;
+      EXPECT_LT(glm::distance(walkers[i]->Position(), walks[i].to), 0.05f) << i;
     }
-    for (NavMeshAgent* agent : agents) agent->object().Destroy();
+    for (SceneObject* walker : walkers) walker->Destroy();
   }
 }
 

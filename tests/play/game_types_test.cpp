@@ -1,5 +1,6 @@
 // Each game type of the special boards, won by one shot straight up and lost by a shot that misses.
 
+#include "pieces/monster_animators.h"
 #include "play/main_board.h"
 #include "support/play_test.h"
 
@@ -121,6 +122,12 @@ TEST_F(GameTypeTest, AMonsterOnASubBoardHangsInItsCellUntilItLeavesAndThenFallsI
       const Ref<Bubble> hanging = board->At(cell);
       ASSERT_NE(hanging, nullptr);
       EXPECT_LT(glm::distance(hanging->position(), board->CellPosition(cell)), 1.f);
+      if (variant == BoardVariant::kRotating) {
+        board->object().SetRotation(AboutZ(120));
+        game().Step();
+        const Quat facing = hanging->object().FindChild(kMonsterActor)->Rotation();
+        EXPECT_GT(std::abs(glm::dot(facing, kNoRotation)), 0.9999f) << "it keeps upright as the wheel turns";
+      }
 
       if (way == Way::kCulled) {
         board->Cull(removed);

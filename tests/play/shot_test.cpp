@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "model/game_data_manager.h"
+#include "platform/storage/prefs.h"
 #include "play/aim.h"
 #include "play/board_scroll.h"
 #include "play/level_backdrop.h"
@@ -157,6 +158,14 @@ TEST_F(ShotTest, TheQueueSwapsAndOnlyOffersColoursThatAreLeft) {
   ShootAtCell({0, 5});
   EXPECT_EQ(level().shooter()->type, Color2);
   EXPECT_EQ(level().next()->type, Color2);
+}
+
+TEST_F(ShotTest, TheFirstQueueOfLevelOneBringsTheHintedColourAndTenShotsLeftAreAnnounced) {
+  Start({.type = GameType::kTopClearing, .shots = 11, .grid = "1 1 1 3 3 3 2 2 2 2 2", .number = 1});
+  EXPECT_EQ(level().shooter()->type, Color3);
+  EXPECT_EQ(Commondata.current_bull_number, 10);
+  EXPECT_EQ(game().audio().TimesPlayed("reciprocal_tenball"), 1);
+  EXPECT_EQ(Prefs::Get().GetInt(G::guide_shooter), 1) << "the hint is given once in the game's life";
 }
 
 TEST_F(ShotTest, ABoosterCanBePutBackAndIsPaidForOnlyWhenFired) {

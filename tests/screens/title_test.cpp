@@ -142,6 +142,11 @@ TEST_F(TitleTest, LinksOpenThroughTheSystemAndOnlyWhenTheirSettingIsGiven) {
   game().Advance(0.5f);
   EXPECT_FALSE(Commondata.UI_panel_show);
   EXPECT_FALSE(Shown("PanelMore"));
+
+  Tap("ButtonMore");
+  title().MorePanelCloseIOS();
+  EXPECT_FALSE(Commondata.UI_panel_show);
+  EXPECT_TRUE(Shown("PanelMore")) << "the other platform's close hides nothing";
 }
 
 }  // namespace

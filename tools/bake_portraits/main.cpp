@@ -58,9 +58,11 @@ Image DrawPortraits() {
 
   for (int index = 0; index < kCatCount; ++index) {
     const glm::ivec2 corner = CornerOf(index) * kOversampling, size(kSide * kOversampling);
-    gl::Viewport{{corner.x, sheet.size().y - size.y - corner.y}, size}.Use();
+    const gl::Viewport cell{{corner.x, sheet.size().y - size.y - corner.y}, size};
+    cell.Use();
     const CatFigure cat(LookOfCat(index), PortraitPose(index));
-    painter.Draw(cat, {facing, Mat4(1), FrameAround(cat), size, 1, textures});
+    painter.Draw(cat, {facing, Mat4(1), FrameAround(cat), size, 1, textures, cell});
+    painter.Flush();
   }
   return sheet.Read().Halved();
 }

@@ -156,6 +156,7 @@ struct Family {
   int level;  ///< Where it is introduced.
   const char* name;
   void (*place)(CodeGrid&, Random&);
+  bool needs_a_wall = false;  ///< Only for a board that hangs by the side walls, without a box.
 };
 
 void PlaceStones(CodeGrid& cells, Random& random) {
@@ -270,22 +271,30 @@ void PlaceLaser(CodeGrid& cells, Random& random) {
   }
 }
 
-// An energy track at the foot of a pillar of bubbles down a side wall: a well is cleared below and beside its
-// mouth, so that a shot can be sent in, and a lane from its upper end, up and away from the wall, so that the
-// shot it throws reaches into the board.
+// An energy track at the foot of a pillar of bubbles down a side wall, the pillar built where the board has
+// none: a well is cleared below and beside the track's mouth, so that a shot can be sent in, and a lane from
+// its upper end, up and away from the wall, so that the shot it throws reaches into the board.
 void PlaceEnergyTrack(CodeGrid& cells, Random& random) {
+  const std::vector<Index> colored = ColorCells(cells);
+  if (colored.empty()) return;
   const bool left = random.Below(2) == 0;
   const auto wall_col = [&](int row) { return left ? 0 : Misc::RowLength(row) - 1; };
-  int pillar = 0;  // The rows of the wall held from the top row down.
-  while (pillar < static_cast<int>(cells.size()) && IsPlainColor(CodeAt(cells, {pillar, wall_col(pillar)})))
-    ++pillar;
-  const int top = pillar | 1;  // The odd row below the pillar's foot, or at it.
-  constexpr int kLeastHeadroom = 3;
-  if (pillar < kLeastHeadroom || top > 9) return;
+  // The upper end stands on an odd row, three rows down or more, and the mouth no deeper than the board.
+  const int rows = static_cast<int>(cells.size());
+  const int top = random.Between(1, std::max(1, std::min(4, (rows - 3) / 2))) * 2 + 1;
   while (static_cast<int>(cells.size()) < top + 3) {
     CodeRow empty;
     empty.fill(kNoCell);
     cells.push_back(empty);
+  }
+  int color = CodeAt(cells, random.Pick(colored));
+  for (int row = 0; row < top; ++row) {
+    int& code = Cell(cells, {row, wall_col(row)});
+    if (IsPlainColor(code)) {
+      color = code;
+    } else {
+      code = color;
+    }
   }
   const Index start{top, wall_col(top)};
   const Index middle = start + (left ? kDownLeft : kDownRight);
@@ -310,6 +319,31 @@ void PlaceEnergyTrack(CodeGrid& cells, Random& random) {
   DropLooseCells(cells);
 }
 
+// Cold eruptions low on the board, each with its whole path on the board; now and then a bomb at the end of
+// the path, which the eruption sets off.
+void PlaceEruptions(CodeGrid& cells, Random& random) {
+  struct Way {
+    BubbleKind kind;
+    HexStep step;
+  };
+  constexpr Way kWays[] = {{EruptionLeft, kLeft},
+                           {EruptionRight, kRight},
+                           {EruptionCenter, kRight},
+                           {EruptionLeftOblique, kUpLeft},
+                           {EruptionRightOblique, kUpRight}};
+  constexpr int kReach = 3;
+  for (const Index cell : Scatter(ColorCells(cells, 3), random, random.Between(1, 2))) {
+    const Way& way = kWays[random.Below(5)];
+    const Index last = cell + kReach * way.step;
+    const bool whole = HasCell(cells, last) && last.row >= 1 && last.col <= 9 &&
+                       (way.kind != EruptionCenter || HasCell(cells, cell + kReach * kLeft));
+    if (!whole) continue;
+    Cell(cells, cell) = Code(way.kind);
+    if (random.Below(2) == 0 && IsPlainColor(CodeAt(cells, last)))
+      Cell(cells, last) = Code(random.Below(2) ? Bomb : LineBomb);
+  }
+}
+
 constexpr Family kFamilies[] = {
     {9, "stones to get round", PlaceStones},
     {9, "bombs", PlaceBombs},
@@ -325,7 +359,8 @@ constexpr Family kFamilies[] = {
     {201, "wet paint", PlaceSplashes},
     {215, "add-ball bubbles", PlaceAddBalls},
     {224, "a laser", PlaceLaser},
-    {301, "an energy track", PlaceEnergyTrack},
+    {301, "an energy track", PlaceEnergyTrack, /*needs_a_wall=*/true},
+    {401, "cold eruptions", PlaceEruptions},
 };
 
 int ColorsOf(int chapter, int level, Random& random) {
@@ -466,8 +501,9 @@ LevelPlan LayOutLevel(int level, std::uint64_t seed, const std::map<int, LevelFi
 
   // The pieces of the chapter: more families, and more of the newer ones, further on.
   std::vector<const Family*> open;
+  const bool has_walls = !IsRoundBoard(type) && settings.variant != BoardVariant::kHangingBox;
   for (const Family& family : kFamilies) {
-    if (family.level <= level) open.push_back(&family);
+    if (family.level <= level && (has_walls || !family.needs_a_wall)) open.push_back(&family);
   }
   const int families =
       std::min<int>(static_cast<int>(open.size()), random.Between(chapter > 1 ? 1 : 0, chapter));

@@ -52,6 +52,9 @@ int Main(int argc, char** argv) {
   make_app.add_option("--levels-dir", folder, "Where the level files are")->check(CLI::ExistingDirectory);
   make_app.add_option("--seeds", make.seeds, "Bot runs for each budget tried")->check(CLI::PositiveNumber);
   make_app.add_option("--first-seed", make.first_seed, "The first seed of those runs");
+  int make_type = 0;
+  make_app.add_option("--type", make_type, "The game type of every level laid out (1 to 7, 51, 52)")
+      ->check(CLI::IsMember({1, 2, 3, 4, 5, 6, 7, 51, 52}));
 
   CLI::App& seeds_app =
       *app.add_subcommand("seeds", "Record the first seed with which the bot wins each level of a range");
@@ -83,6 +86,7 @@ int Main(int argc, char** argv) {
     make.first = range.first;
     make.last = range.last;
     make.folder = folder;
+    if (make_type != 0) make.type = static_cast<GameType>(make_type);
     MakeLevels(make, std::cout);
   }
   if (seeds_app) RecordWinningSeeds(range.first, range.last, folder, std::cout);

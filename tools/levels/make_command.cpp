@@ -77,6 +77,9 @@ void MakeLevels(const MakeCommand& command, std::ostream& out) {
   // often re-laid (too easy on their least budget, or starless) would otherwise give way, one pass after
   // another, to the types that tuning leaves alone.
   std::map<int, GameType> types;
+  if (command.type) {
+    for (int level = command.first; level <= command.last; ++level) types[level] = *command.type;
+  }
   const auto lay_out = [&](int level) {
     const auto type = types.find(level);
     const std::optional<GameType> kept =

@@ -3,7 +3,10 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <ostream>
+
+#include "model/level_mode.h"
 
 namespace orbly {
 
@@ -13,6 +16,7 @@ struct MakeCommand {
   std::filesystem::path folder;
   int seeds = 10;                   ///< Bot runs a level for each budget tried.
   std::uint64_t first_seed = 1000;  ///< Kept apart from the seeds that the curve is checked with.
+  std::optional<GameType> type;     ///< The game type of every level laid out; else one is picked for each.
 };
 
 /// Lays out every level of the range that is not designed by hand, sound and unlike every other level,

@@ -15,13 +15,16 @@
 #include "driver/game_driver.h"
 #include "driver/memory_level.h"
 #include "model/chapters.h"
+#include "model/commondata.h"
 #include "model/game_data_manager.h"
+#include "model/scene_names.h"
 #include "platform/base/log.h"
 #include "platform/render/camera.h"
 #include "platform/render/sprite_renderer.h"
 #include "platform/scene/resources.h"
 #include "platform/scene/time.h"
 #include "playtest/bot.h"
+#include "playtest/level_run.h"
 #include "playtest/sight.h"
 #include "playtest/worker_pool.h"
 
@@ -42,11 +45,13 @@ double Percentile(std::vector<double> samples, double percent) {
   return samples[std::clamp<std::size_t>(rank, 1, samples.size()) - 1];
 }
 
-// The most memory that this process has held, from the kernel's own count.
-double PeakResidentMegabytes() {
+// A figure of this process's memory from the kernel's own count: "VmHWM" the most that it has held,
+// "VmRSS" what it holds now.
+double ResidentMegabytes(std::string_view figure) {
   std::ifstream status("/proc/self/status");
   for (std::string line; std::getline(status, line);) {
-    if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024;
+    if (line.starts_with(figure) && line[figure.size()] == ':')
+      return std::stod(line.substr(figure.size() + 1)) / 1024;
   }
   return 0;
 }
@@ -54,14 +59,15 @@ double PeakResidentMegabytes() {
 // Every frame that the game runs while it is watched: its logic, logic and drawing, and its draw calls.
 class FrameLog {
  public:
-  explicit FrameLog(GameDriver& game) : game_(game) {
-    game.frame_watcher = [this](double logic_seconds, double draw_seconds) {
-      logic_ms_.push_back(logic_seconds * 1000);
-      frame_ms_.push_back((logic_seconds + draw_seconds) * 1000);
-      draw_calls_ = std::max(draw_calls_, game_.display().draw_calls());
-    };
-  }
+  explicit FrameLog(GameDriver& game) : game_(game) { Watch(); }
   ~FrameLog() { game_.frame_watcher = nullptr; }
+
+  /// Does `work` with its frames neither drawn nor counted.
+  void Skip(const std::function<void()>& work) {
+    game_.frame_watcher = nullptr;
+    work();
+    Watch();
+  }
   FrameLog(const FrameLog&) = delete;
   FrameLog& operator=(const FrameLog&) = delete;
 
@@ -74,6 +80,14 @@ class FrameLog {
   }
 
  private:
+  void Watch() {
+    game_.frame_watcher = [this](double logic_seconds, double draw_seconds) {
+      logic_ms_.push_back(logic_seconds * 1000);
+      frame_ms_.push_back((logic_seconds + draw_seconds) * 1000);
+      draw_calls_ = std::max(draw_calls_, game_.display().draw_calls());
+    };
+  }
+
   GameDriver& game_;
   std::vector<double> logic_ms_;
   std::vector<double> frame_ms_;
@@ -107,6 +121,21 @@ std::string ColourBoard(int rows, std::uint64_t seed) {
     }
   }
   return grid;
+}
+
+// From nothing to the title's first frame, and the title for a few seconds after it.
+BenchFigures Start(GameDriver& game, double launch_ms) {
+  BenchFigures figures;
+  figures.load_ms = launch_ms + MillisecondsOf([&] {
+                      if (!game.AdvanceUntil([] { return ActiveSceneName() == kTitleScene; })) {
+                        throw std::runtime_error("the title never opened");
+                      }
+                      game.engine().Draw();
+                    });
+  const FrameLog frames(game);
+  game.Advance(5);
+  frames.Fill(figures);
+  return figures;
 }
 
 // A level played as a player plays it, shot after shot, for `seconds` of game time.
@@ -182,6 +211,33 @@ BenchFigures Map(GameDriver& game) {
   return figures;
 }
 
+// The first hundred levels in a row, each played to its end as the level checker plays it. The frames of
+// each level's first second and of its end are drawn and counted; its load is the slowest of the levels'.
+// The growth of memory is what the process holds after the last level beyond what it held after the
+// fiftieth, once the pools, the caches and the allocator's own reserve had grown to what the levels need.
+BenchFigures Levels(GameDriver& game) {
+  constexpr int kLevels = 100;
+  constexpr int kWarmLevels = 50;
+  BenchFigures figures;
+  FrameLog frames(game);
+  Bot bot(game, {}, 1);
+  double warm_mb = 0;
+  for (int level = 1; level <= kLevels; ++level) {
+    Commondata.level_number = level;
+    frames.Skip(
+        [&] { figures.load_ms = std::max(figures.load_ms, TimeLoad(game, [&] { game.Open(kPlayScene); })); });
+    game.Advance(1);
+    RunResult run;
+    frames.Skip([&] { run = PlayToEnd(game, bot); });
+    if (!run.loaded) throw std::runtime_error(fmt::format("level {} could not be loaded", level));
+    game.Step();
+    if (level == kWarmLevels) warm_mb = ResidentMegabytes("VmRSS");
+  }
+  frames.Fill(figures);
+  figures.rss_growth_mb = ResidentMegabytes("VmRSS") - warm_mb;
+  return figures;
+}
+
 // The pet room with ten cats going about their day.
 BenchFigures Room(GameDriver& game) {
   constexpr int kCats = 10;
@@ -219,15 +275,18 @@ double MeasureFloor(GameDriver& game) {
 
 struct Scenario {
   const char* name;
-  BenchFigures (*measure)(GameDriver&);
+  /// Handed the game with its boot scene open and drawn, and how long that took from nothing.
+  BenchFigures (*measure)(GameDriver& game, double launch_ms);
 };
 
 constexpr Scenario kScenarios[] = {
-    {"play", [](GameDriver& game) { return Play(game, 12); }},
-    {"play-deep", [](GameDriver& game) { return Play(game, G::kFixedBoardRows); }},
-    {"win", Win},
-    {"map", Map},
-    {"room", Room},
+    {"play", [](GameDriver& game, double) { return Play(game, 12); }},
+    {"play-deep", [](GameDriver& game, double) { return Play(game, G::kFixedBoardRows); }},
+    {"win", [](GameDriver& game, double) { return Win(game); }},
+    {"map", [](GameDriver& game, double) { return Map(game); }},
+    {"room", [](GameDriver& game, double) { return Room(game); }},
+    {"start", Start},
+    {"levels", [](GameDriver& game, double) { return Levels(game); }},
 };
 
 double Hundredths(double value) {
@@ -249,16 +308,22 @@ BenchFigures MeasureScenario(const std::string& name) {
   if (scenario == std::end(kScenarios)) {
     figures.error = "there is no such scenario";
   } else {
-    GameDriver game;
-    ProvideStandIns(game.engine());
-    game.Open(kBootScene);
+    // As a window does, the boot scene's frame is drawn before anything is measured, so that no scene's
+    // load pays for making the drawing context.
+    std::optional<GameDriver> game;
+    const double launch_ms = MillisecondsOf([&] {
+      game.emplace();
+      ProvideStandIns(game->engine());
+      game->Open(kBootScene);
+      game->engine().Draw();
+    });
     try {
-      figures = scenario->measure(game);
-      figures.floor_ms = MeasureFloor(game);
+      figures = scenario->measure(*game, launch_ms);
+      figures.floor_ms = MeasureFloor(*game);
     } catch (const std::runtime_error& failure) {
       figures = {.error = failure.what()};
     }
-    figures.rss_mb = PeakResidentMegabytes();
+    figures.rss_mb = ResidentMegabytes("VmHWM");
   }
   figures.scenario = name;
   return figures;
@@ -266,15 +331,16 @@ BenchFigures MeasureScenario(const std::string& name) {
 
 std::string BenchLine(const BenchFigures& figures) {
   if (!figures.error.empty()) return Json{{"scenario", figures.scenario}, {"error", figures.error}}.dump();
-  return Json{{"scenario", figures.scenario},
-              {"logic_p99_ms", Hundredths(figures.logic_p99_ms)},
-              {"frame_p50_ms", Hundredths(figures.frame_p50_ms)},
-              {"frame_p99_ms", Hundredths(figures.frame_p99_ms)},
-              {"floor_ms", Hundredths(figures.floor_ms)},
-              {"draw_calls", figures.draw_calls},
-              {"load_ms", Hundredths(figures.load_ms)},
-              {"rss_mb", Hundredths(figures.rss_mb)}}
-      .dump();
+  Json line{{"scenario", figures.scenario},
+            {"logic_p99_ms", Hundredths(figures.logic_p99_ms)},
+            {"frame_p50_ms", Hundredths(figures.frame_p50_ms)},
+            {"frame_p99_ms", Hundredths(figures.frame_p99_ms)},
+            {"floor_ms", Hundredths(figures.floor_ms)},
+            {"draw_calls", figures.draw_calls},
+            {"load_ms", Hundredths(figures.load_ms)},
+            {"rss_mb", Hundredths(figures.rss_mb)}};
+  if (figures.rss_growth_mb) line["rss_growth_mb"] = Hundredths(*figures.rss_growth_mb);
+  return line.dump();
 }
 
 void RunBench(std::span<const std::string> scenarios, std::ostream& out) {

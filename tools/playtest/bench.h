@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <ostream>
 #include <span>
 #include <string>
@@ -17,11 +18,14 @@ struct BenchFigures {
   int draw_calls = 0;   ///< The most that a frame took.
   double load_ms = 0;   ///< From asking for the scene to the end of the frame that built it.
   double rss_mb = 0;    ///< The most memory that the process has held.
-  std::string error;    ///< Why the scenario could not be measured; then nothing else is.
+  /// For a run of many levels: how much more memory the process holds at its end than early on.
+  std::optional<double> rss_growth_mb;
+  std::string error;  ///< Why the scenario could not be measured; then nothing else is.
 };
 
 /// The scenarios, in the order in which they run: a level in play, a level on a board of 250 rows, the win
-/// of a level, a chapter map and the pet room with ten cats.
+/// of a level, a chapter map, the pet room with ten cats, the start to the title, and a hundred levels in a
+/// row.
 std::vector<std::string> BenchScenarios();
 
 /// Measures one scenario in this process, at 480x800 on the offscreen display.

@@ -13,9 +13,11 @@ namespace {
 /// The game types that have a picture.
 constexpr int kGoalTypes[] = {1, 2, 3, 4, 5, 6, 7, 51, 52};
 
-/// Where the heart on the play button flies to: the top bar's hearts, as the level begins.
+/// The heart on the play button flies up to the first heart of the top bar, which the level will cost.
 constexpr Vec3 kHeartTakeOff{-62, -150, 0};
-const std::vector<Vec3> kHeartFlight{{-110, 10, 0}, {-150, 190, 0}, {-120, 330, 0}};
+const std::vector<Vec3> kHeartFlight{{-140, 0, 0}, {-110, 220, 0}, {8, 356, 0}};
+/// The first heart of the top bar, in its row; the flight above ends there on a screen of the design's size.
+constexpr Vec2 kFirstTopBarHeart{-92, 0};
 
 /// The object of that name below `parent`, shown or hidden, or null.
 SceneObject* FindBelow(const SceneObject& parent, std::string_view name) {
@@ -71,9 +73,15 @@ void BuildMapPlayPanel(const LevelMapWorld& world) {
   Button& play = AddButton(panel, "ButtonPlay", {.text = "Play", .icon = "ui/heart"}, {0, -150},
                            [&flight] { flight.startMove(); });
   AddPulse(play.object());
-  SceneObject& landed = AddPicture(root, "ui/heart_big", {-150, 330}, 0.5f).object();
+  SceneObject* top_bar_hearts = root.FindChild("TopBar/Hearts");
+  // A little larger than the heart it lands on.
+  constexpr float kLandedSize = 38;
+  SceneObject& landed = AddFitted(top_bar_hearts ? *top_bar_hearts : root, "ui/heart_big",
+                                  top_bar_hearts ? kFirstTopBarHeart : Vec2(kHeartFlight.back()), kLandedSize)
+                            .object();
   landed.name = "HeartLanded";
   landed.SetActive(false);
+  landed.sorting_offset = 10;  // Over the panel, whose buttons it keeps from being pressed.
   // From take-off to the level's load, the heart takes every touch: the panel's buttons wait it out.
   landed.Add<Widget>();
   flight.buttonheartobj = landed;

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "model/scene_names.h"
+
 namespace orbly {
 
 class Resources;
-
-inline constexpr const char* kPetRoomScene = "InDoorScene";
 
 /// The pet room "InDoorScene" and its cats.
 void RegisterPetRoom(Resources& resources);

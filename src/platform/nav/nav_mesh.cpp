@@ -61,6 +61,7 @@ std::array<float, 12> GroundPlan(const NavObstacle& obstacle) {
 struct Navigation final : System {
   std::vector<NavSurface*> surfaces;
   std::vector<NavMeshAgent*> agents;
+  std::vector<NavMeshObstacle*> obstacles;
 };
 
 Navigation& Running() {
@@ -289,6 +290,14 @@ void NavMeshAgent::Warp(Vec3 position) {
   object().SetPosition(on_floor.value_or(position));
 }
 
+void NavMeshObstacle::OnEnable() {
+  Running().obstacles.push_back(this);
+}
+
+void NavMeshObstacle::OnDisable() {
+  std::erase(Running().obstacles, this);
+}
+
 void NavMeshAgent::OnEnable() {
   Running().agents.push_back(this);
 }
@@ -312,42 +321,49 @@ void NavMeshAgent::OnUpdate() {
   }
 }
 
-Vec2 NavMeshAgent::Overlap(Vec3 here) const {
-  Vec2 away{0};
+template <class Visit>
+void NavMeshAgent::ForEachOther(Visit visit) const {
   for (const NavMeshAgent* other : Running().agents) {
     if (other == this) continue;
-    const Vec3 there = other->object().Position();
+    // Two on one spot part along a way of their own, chosen by who came first.
+    visit(other->object().Position(), other->radius, Vec2(other->velocity_.x, other->velocity_.z),
+          other < this ? 1.f : -1.f);
+  }
+  for (const NavMeshObstacle* obstacle : Running().obstacles) {
+    visit(obstacle->object().Position(), obstacle->radius, Vec2(0), 1.f);
+  }
+}
+
+Vec2 NavMeshAgent::Overlap(Vec3 here) const {
+  Vec2 away{0};
+  ForEachOther([&](Vec3 there, float its_radius, Vec2 /*its_velocity*/, float way_apart) {
     const Vec2 apart{here.x - there.x, here.z - there.z};
     const float distance = glm::length(apart);
-    const float overlap = radius + other->radius - distance;
-    if (overlap <= 0) continue;
-    // Two on one spot part along a way of their own, chosen by who came first.
-    away += distance > 1e-4f ? apart / distance * overlap : Vec2(other < this ? 1 : -1, 0) * overlap;
-  }
+    const float overlap = radius + its_radius - distance;
+    if (overlap <= 0) return;
+    away += distance > 1e-4f ? apart / distance * overlap : Vec2(way_apart, 0) * overlap;
+  });
   return away;
 }
 
 Vec2 NavMeshAgent::Sidestep(Vec3 here, Vec2 heading) const {
   const float look = speed * kLookAhead;
   Vec2 aside{0};
-  for (const NavMeshAgent* other : Running().agents) {
-    if (other == this) continue;
-    const Vec3 there = other->object().Position();
+  ForEachOther([&](Vec3 there, float its_radius, Vec2 its_velocity, float /*way_apart*/) {
     const Vec2 ahead{there.x - here.x, there.z - here.z};
     const float along = glm::dot(ahead, heading);
-    const float clearance = radius + other->radius;
-    if (along <= 0 || along > clearance + look) continue;
+    const float clearance = radius + its_radius;
+    if (along <= 0 || along > clearance + look) return;
     // One that walks on ahead at least as fast is no one to pass.
-    const Vec2 its_velocity{other->velocity_.x, other->velocity_.z};
-    if (glm::dot(its_velocity, heading) >= speed) continue;
+    if (glm::dot(its_velocity, heading) >= speed) return;
     // How far the other stands to the right of the line walked; it passes clear beyond `clearance`.
     const float right = glm::dot(ahead, RightOf(heading));
-    if (std::abs(right) >= clearance) continue;
+    if (std::abs(right) >= clearance) return;
     // Step to the side it is not on, and to the right for one dead ahead, so that two who meet head on pass.
     const float side = right > 0.05f * clearance ? -1.f : 1.f;
     const float nearness = 1 - std::max(along - clearance, 0.f) / look;
     aside += RightOf(heading) * side * (1 - std::abs(right) / clearance) * nearness;
-  }
+  });
   return aside;
 }
 

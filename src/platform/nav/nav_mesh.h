@@ -59,9 +59,18 @@ class NavSurface final : public Component {
   void OnDisable() override;
 };
 
+/// A body that gets about by other means, which the agents keep clear of as of one of them standing still.
+class NavMeshObstacle final : public Component {
+ public:
+  float radius = 0.3f;
+
+  void OnEnable() override;
+  void OnDisable() override;
+};
+
 /// Walks its object over the scene's NavSurface, turning to face the way it goes. One that stands still edges
-/// away from any agent that comes closer than their radii allow; one on its way steps round those ahead of
-/// it, and ends its way where it stands when they hem it in.
+/// away from any agent or obstacle that comes closer than their radii allow; one on its way steps round those
+/// ahead of it, and ends its way where it stands when they hem it in.
 class NavMeshAgent final : public Component {
  public:
   float speed = 1;            ///< Units a second.
@@ -94,6 +103,10 @@ class NavMeshAgent final : public Component {
  private:
   void FollowWay(float seconds);
   void KeepApart(float seconds);
+  /// Calls `visit(position, radius, velocity along the floor, which way to part from one on the same spot)`
+  /// for every other agent and every obstacle.
+  template <class Visit>
+  void ForEachOther(Visit visit) const;
   /// The sum of how far, and which way, the agent at `here` overlaps the others.
   Vec2 Overlap(Vec3 here) const;
   /// Which way, and how urgently, to turn aside from `heading` to pass the agents ahead.

@@ -4,6 +4,7 @@
 
 #include "model/commondata.h"
 #include "model/game_data_manager.h"
+#include "model/scene_names.h"
 #include "platform/input/input.h"
 #include "platform/scene/resources.h"
 #include "platform/scene/time.h"
@@ -20,9 +21,6 @@ constexpr float kSwipePixels = 2;
 constexpr float kPanelHoldOff = 0.2f;
 /// How long after the map starts a first win is committed.
 constexpr float kCommitDelay = 0.6f;
-
-/// The map before the first one is the title.
-constexpr const char* kTitleScene = "MainStartScene";
 
 }  // namespace
 
@@ -102,6 +100,7 @@ void CameraMove::MapCamersBackward() {
   const int from = CurrentWayPoint_--;
   if (from == 0) {
     HideBanners();
+    // The map before the first one is the title.
     LoadScene(chapter->number == 1 ? kTitleScene : kChapters[chapter->number - 2].scene);
   } else if (from - 1 < static_cast<int>(ButtonTrans.size())) {
     StepTo(from - 1);

@@ -100,6 +100,8 @@ struct MeshPainter::Job {
     return glm::dot(normal, kTowardsLight) / std::max(glm::length(normal), 1e-20f);
   }
 
+  Vec3 fog_color() const { return Vec3(renderer.fog.value_or(Fog()).color); }
+
   float FogAt(const MeshVertex& vertex) const {
     if (!renderer.fog) return 0;
     const float depth = (to_view * Vec4(vertex.position, 1)).z;
@@ -137,17 +139,45 @@ void MeshPainter::Draw(const MeshRenderer& renderer, const MeshView& view) {
       if (material.transparent == transparent) DrawPart(job, mesh.parts[part], material);
     }
   };
-  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   projected_.Fill(job.vertices, job.to_clip, 0);
   draw_parts(false);
   if (renderer.outline_width > 0) DrawOutline(job, mesh);
-  glDepthMask(GL_FALSE);
   draw_parts(true);
+}
+
+void MeshPainter::Flush() {
+  if (indices_.empty()) return;
+  queued_.scissor.Scissor();
+  glEnable(GL_DEPTH_TEST);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(queued_.writes_depth ? GL_TRUE : GL_FALSE);
+  queued_.shader->Use();
+  queued_.shader->Set("fog_color", queued_.fog_color);
+  if (queued_.picture) {
+    queued_.picture->Bind();
+    queued_.shader->Set("dyes", queued_.dyes);
+  }
+  geometry_.Upload(std::as_bytes(std::span(vertices_)), indices_);
+  geometry_.Draw();
   glDepthMask(GL_TRUE);
+  vertices_.clear();
+  indices_.clear();
+}
+
+void MeshPainter::Join(const Batch& batch) {
+  if (!(batch == queued_)) Flush();
+  queued_ = batch;
 }
 
 void MeshPainter::DrawPart(const Job& job, const MeshPart& part, const MeshMaterial& material) {
   const SpriteTexture picture = material.texture ? job.view.textures.Find(material.texture) : SpriteTexture();
+  Join({.shader = picture.texture ? &textured_ : &plain_,
+        .picture = picture.texture,
+        .dyes = picture.texture ? DyeMatrix(material) : Mat4(1),
+        .fog_color = job.fog_color(),
+        .writes_depth = !material.transparent,
+        .scissor = job.view.scissor});
   const Color tint = job.tint * material.tint;
   queued_as_.assign(job.vertices.size(), kNotQueued);
   for (const auto* triangles : {&part.outlined, &part.plain}) {
@@ -158,15 +188,11 @@ void MeshPainter::DrawPart(const Job& job, const MeshPart& part, const MeshMater
                          material.lit ? job.LightOn(vertex) : kUnshaded, job.FogAt(vertex)};
     });
   }
-  if (!picture.texture) return Flush(job, plain_);
-  picture.texture->Bind();
-  textured_.Use();
-  textured_.Set("dyes", DyeMatrix(material));
-  Flush(job, textured_);
 }
 
 // The outline is the inside of a slightly swollen copy of the mesh.
 void MeshPainter::DrawOutline(const Job& job, const Mesh& mesh) {
+  Join({.shader = &plain_, .fog_color = job.fog_color(), .scissor = job.view.scissor});
   shell_.Fill(job.vertices, job.to_clip, job.renderer.outline_width);
   queued_as_.assign(job.vertices.size(), kNotQueued);
   for (std::size_t part = 0; part < mesh.parts.size(); ++part) {
@@ -178,7 +204,6 @@ void MeshPainter::DrawOutline(const Job& job, const Mesh& mesh) {
                          kUnshaded, job.FogAt(vertex)};
     });
   }
-  Flush(job, plain_);
 }
 
 template <class MakeVertex>
@@ -196,16 +221,6 @@ void MeshPainter::Gather(std::span<const std::uint32_t> triangles, const Project
       indices_.push_back(queued_as_[corner]);
     }
   }
-}
-
-void MeshPainter::Flush(const Job& job, const gl::Shader& shader) {
-  if (indices_.empty()) return;
-  shader.Use();
-  shader.Set("fog_color", Vec3(job.renderer.fog.value_or(Fog()).color));
-  geometry_.Upload(std::as_bytes(std::span(vertices_)), indices_);
-  geometry_.Draw();
-  vertices_.clear();
-  indices_.clear();
 }
 
 }  // namespace orbly

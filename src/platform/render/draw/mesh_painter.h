@@ -13,11 +13,17 @@ namespace orbly {
 
 /// Draws meshes. It poses, projects and culls them itself and hands on only the triangles that can be seen,
 /// because a software rasteriser spends far longer on a triangle than those tests take.
+///
+/// The triangles are in clip space by then, so parts that need the same shader, picture, dyes, fog, depth
+/// writes and scissor are queued together and drawn in one call, in the order in which they came.
 class MeshPainter {
  public:
   MeshPainter();
 
+  /// Queues the mesh; it is drawn by the next Flush at the latest.
   void Draw(const MeshRenderer& renderer, const MeshView& view);
+  /// Draws what is queued, into the viewport in use.
+  void Flush();
 
  private:
   struct DrawnVertex {
@@ -38,17 +44,31 @@ class MeshPainter {
 
   struct Job;
 
+  /// What a queue of triangles is drawn with.
+  struct Batch {
+    const gl::Shader* shader = nullptr;
+    const gl::Texture* picture = nullptr;
+    Mat4 dyes{1};
+    Vec3 fog_color{0};
+    bool writes_depth = true;
+    gl::Viewport scissor;
+
+    bool operator==(const Batch&) const = default;
+  };
+
   void DrawPart(const Job& job, const MeshPart& part, const MeshMaterial& material);
   void DrawOutline(const Job& job, const Mesh& mesh);
   /// Queues the triangles in view whose winding on the screen has the sign of `winding`.
   template <class MakeVertex>
   void Gather(std::span<const std::uint32_t> triangles, const Projected& projected, float winding,
               const MakeVertex& make_vertex);
-  void Flush(const Job& job, const gl::Shader& shader);
+  /// Makes `batch` the one that the next triangles join, drawing the queue first if it differs.
+  void Join(const Batch& batch);
 
   gl::Shader plain_;
   gl::Shader textured_;
   gl::Geometry geometry_;
+  Batch queued_;
 
   // Kept between draws for their memory alone.
   std::vector<MeshVertex> posed_;

@@ -68,6 +68,7 @@ void SceneRenderer::DrawInLayer(std::span<const DrawItem> items, const DrawList&
   for (const DrawItem& item : items) area.Include(Project(item.bounds, list.view_projection));
   layer_->Begin(area);
   for (const DrawItem& item : items) IsMesh(item) ? DrawMesh(item, list) : PaintFlat(item, list);
+  FlushMeshes();
   batch_.Flush(layer_->viewport());
   layer_->End(batch_);
   BindTarget();
@@ -75,16 +76,18 @@ void SceneRenderer::DrawInLayer(std::span<const DrawItem> items, const DrawList&
 
 void SceneRenderer::DrawMesh(const DrawItem& item, const DrawList& list) {
   batch_.Flush(layer_->viewport());
-  layer_->viewport().Part(item.clip.low, item.clip.high).Scissor();
-  glEnable(GL_DEPTH_TEST);
-  glDepthMask(GL_TRUE);
-  glEnable(GL_BLEND);
   if (!meshes_) meshes_.emplace();
   meshes_->Draw(dynamic_cast<const MeshRenderer&>(*item.renderer),
-                {item.world, list.view, list.projection, Vec2(viewport_.size), item.opacity, textures_});
+                {item.world, list.view, list.projection, Vec2(viewport_.size), item.opacity, textures_,
+                 layer_->viewport().Part(item.clip.low, item.clip.high)});
+}
+
+void SceneRenderer::FlushMeshes() {
+  if (meshes_) meshes_->Flush();
 }
 
 void SceneRenderer::PaintFlat(const DrawItem& item, const DrawList& list) {
+  FlushMeshes();
   const Brush brush(item, list, Vec2(viewport_.size), batch_);
   if (const auto* sprite = dynamic_cast<const SpriteRenderer*>(item.flat)) {
     PaintSprite(*sprite, brush, textures_);

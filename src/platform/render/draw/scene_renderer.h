@@ -26,7 +26,9 @@ class SceneRenderer {
  private:
   void DrawCamera(const DrawList& list);
   void DrawInLayer(std::span<const DrawItem> items, const DrawList& list);
+  /// Queues the mesh with those before it; see MeshPainter.
   void DrawMesh(const DrawItem& item, const DrawList& list);
+  void FlushMeshes();
   void PaintFlat(const DrawItem& item, const DrawList& list);
   void BindTarget() const;
 

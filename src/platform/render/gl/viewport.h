@@ -14,6 +14,8 @@ struct Viewport {
   /// Keeps drawing, clearing and copying inside it.
   void Scissor() const;
 
+  bool operator==(const Viewport&) const = default;
+
   glm::ivec2 corner{};
   glm::ivec2 size{};
 };
