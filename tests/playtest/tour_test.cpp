@@ -1,7 +1,9 @@
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 
 #include "driver/memory_level.h"
+#include "model/chapters.h"
 #include "platform/render/image.h"
 #include "playtest/level_sheet.h"
 #include "playtest/tour.h"
@@ -14,7 +16,13 @@ TEST(TourTest, ReachesEveryStopAndWritesItsPictureAtTheSizeAsked) {
   const TempFolder pictures;
   ChildProcess tour({ORBLY_PLAYTEST, "tour", pictures.path(), "--size", "240x400", "--no-level-sheets"});
   ASSERT_EQ(tour.Wait(), 0) << tour.Output();
-  for (const TourStop& stop : TourStops({.level_sheets = false})) {
+  const std::vector<TourStop> stops = TourStops({.level_sheets = false});
+  // Leaving the level sheets out leaves every screen in, the chapter maps among them.
+  for (const Chapter& chapter : kChapters) {
+    const std::string map = "map-" + std::to_string(chapter.number);
+    EXPECT_TRUE(std::ranges::any_of(stops, [&map](const TourStop& stop) { return stop.name == map; })) << map;
+  }
+  for (const TourStop& stop : stops) {
     SCOPED_TRACE(stop.name);
     const Image picture = ReadPng(pictures / (stop.name + ".png"));
     EXPECT_EQ(picture.width, 240);

@@ -412,7 +412,6 @@ std::vector<TourStop> TourStops(TourChoice choice) {
                      game.Advance(3.2f);
                    }});
   for (const Chapter& chapter : kChapters) {
-    if (!choice.level_sheets) break;
     stops.push_back(
         {"map-" + std::to_string(chapter.number), [&chapter](GameDriver& game) { OpenMap(game, chapter); }});
   }
