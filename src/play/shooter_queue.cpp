@@ -218,7 +218,7 @@ void ShooterQueue::playSpcialBallAnimation(std::function<void()> done) {
   if (!std::exchange(reward_is_special_ball_, false)) return done();
   constexpr float kSeconds = 1.9f;
   level_.PlaySound(AudioClip("reward_sound"));
-  After(kSeconds, [this, done] {
+  After(kSeconds, [this, done = std::move(done)] {
     const bool timed = Commondata.current_game_type == GameType::kTimed;
     Bubble& reward =
         GetShooterBubbleAtPosition(Vec3(0), timed ? BubbleKind::LineReward : BubbleKind::BombReward);
