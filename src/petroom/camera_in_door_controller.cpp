@@ -50,20 +50,20 @@ void CameraInDoorController::OnUpdate() {
 
   if (touch && touch->phase == TouchPhase::kBegan) {
     lastPosition[0] = touch->position;
-    OnPress(touch->position);
+    BeginDrag(touch->position);
   } else if (touch && drag && !touch->IsOver()) {
     const Vec2 step = touch->position - lastPosition[0];
     insertion = step;
     MoveBy(step);
     lastPosition[0] = touch->position;
   } else if (touch && drag && touch->IsOver()) {
-    OnRelease();
+    EndDrag();
   }
   if (drag) return;
   Coast();
 }
 
-void CameraInDoorController::OnPress(Vec2 pointer) {
+void CameraInDoorController::BeginDrag(Vec2 pointer) {
   if (isMoving == 2) return;
   if (isMoving == 1) {
     return_.Cancel();
@@ -76,7 +76,7 @@ void CameraInDoorController::OnPress(Vec2 pointer) {
   for (const Touch& each : Input::Get().touches()) touches[each.finger] = each.position;
 }
 
-void CameraInDoorController::OnRelease() {
+void CameraInDoorController::EndDrag() {
   drag = false;
   isDrag = false;
   if (lookAt || !IsCanAutoMoveInitPosition) return;

@@ -66,8 +66,8 @@ class CameraInDoorController final : public Component {
   Vec3 SpringOffset(Vec3 position) const;
 
  private:
-  void OnPress(Vec2 pointer);
-  void OnRelease();
+  void BeginDrag(Vec2 pointer);
+  void EndDrag();
   void MoveBy(Vec2 step);
   void Pan(Vec2 step);
   void Turn(Vec2 step);

@@ -100,7 +100,7 @@ UserProfile UserSaveController::ProfileOfDevice() {
 
 void UserSaveController::FindRecord(std::function<void(const FindReply&)> on_found) {
   const HttpRequest find{.url = Address() + "&name=" + EscapeUrlComponent(NeedUserName())};
-  SendHttpRequest(*this, find, [on_found](const HttpReply& reply) {
+  SendHttpRequest(*this, find, [on_found = std::move(on_found)](const HttpReply& reply) {
     if (reply.status != kHttpOk) return;
     if (const std::optional<FindReply> found = FindReply::Parse(reply.body)) on_found(*found);
   });

@@ -115,12 +115,14 @@ TEST_F(LandscapeTest, NothingHidesALevelsButton) {
   const Vec3 kMarks[] = {{0, 0.55f, 0},         {-0.45f, 0.55f, 0}, {0.45f, 0.55f, 0},
                          {-0.62f, 0.8f, 0.55f}, {0, 0.95f, 0.75f},  {0.62f, 0.8f, 0.55f}};
   const auto seen = [](Vec3 point) { return Vec2(Camera::Main()->WorldToScreen(point)); };
+  std::vector<std::vector<PropShape>> props_of;
+  for (const Chapter& chapter : kChapters) props_of.push_back(PropsOf(chapter));
   for (const Vec2 screen : {Vec2(480, 800), Vec2(480, 1120), Vec2(600, 800)}) {
     Launch({.screen = screen});
     for (const Chapter& chapter : kChapters) {
       OpenAt(chapter, chapter.first_level);
       const Mat4& to_world = FindObject("Landscape")->Matrix();
-      std::vector<PropShape> props = PropsOf(chapter);
+      std::vector<PropShape> props = props_of[chapter.number - 1];
       for (PropShape& prop : props) {
         prop.box = prop.box.Transformed(to_world);
         for (Vec3& point : prop.points) point = Vec3(to_world * Vec4(point, 1));

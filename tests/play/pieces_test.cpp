@@ -88,7 +88,7 @@ TEST_F(PiecesTest, AnEnergyTrackCatchesTheShotAtItsLowerCellAndThrowsItUpItsOwnW
     Start({.grid = board});
     LoadColor(Color1);
     FireAt(Vec2(level().board().CellPosition(mouth)));
-    EXPECT_TRUE(game().AdvanceUntil([&] { return Heading() == Vec2(throw_x, 0.7f); }, 3));
+    EXPECT_TRUE(game().AdvanceUntil([&, throw_x = throw_x] { return Heading() == Vec2(throw_x, 0.7f); }, 3));
   }
 }
 

@@ -163,7 +163,7 @@ TEST_F(BotTest, ForeseesWhereAShotLandsOffTheWalls) {
     WaitForTurn();
     const Sight after = LookAtLevel();
     EXPECT_TRUE(std::any_of(after.board.begin(), after.board.end(),
-                            [&](const SeenBubble& bubble) {
+                            [&, color = color](const SeenBubble& bubble) {
                               // It still quivers from the landing.
                               return bubble.kind == color &&
                                      glm::distance(bubble.position, landing->position) < G::radius / 4;

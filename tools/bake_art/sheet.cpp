@@ -85,6 +85,7 @@ Image Rasterise(const std::filesystem::path& sheet, const std::filesystem::path&
   std::vector<std::string> words = {"rsvg-convert", "--zoom",     std::to_string(scale),
                                     "--output",     png.string(), std::filesystem::absolute(sheet).string()};
   std::vector<char*> arguments;
+  arguments.reserve(words.size() + 1);
   for (std::string& word : words) arguments.push_back(word.data());
   arguments.push_back(nullptr);
   pid_t child = 0;

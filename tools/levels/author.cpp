@@ -85,7 +85,7 @@ GameType PickType(int level, Random& random, const std::map<int, LevelFile>& roa
 }
 
 // Places `kind` on some of `cells` that are far enough apart.
-std::vector<Index> Scatter(std::vector<Index> cells, Random& random, int count) {
+std::vector<Index> Scatter(const std::vector<Index>& cells, Random& random, int count) {
   std::vector<Index> chosen;
   for (int tries = 0; tries < 200 && static_cast<int>(chosen.size()) < count && !cells.empty(); ++tries) {
     const Index cell = random.Pick(cells);
@@ -344,6 +344,46 @@ void PlaceEruptions(CodeGrid& cells, Random& random) {
   }
 }
 
+// A plank out from a side wall, or one from each: a shelf that turns shots aside and takes no bubble, or,
+// lower down, a ramp tilted up into the board.
+void PlanksAt(CodeGrid& cells, int row, bool left, bool tilted) {
+  const Index at{row, left ? 0 : Misc::RowLength(row) - 1};
+  if (!IsPlainColor(CodeAt(cells, at))) return;
+  const HexStep along = tilted ? (left ? kUpRight : kUpLeft) : (left ? kRight : kLeft);
+  Cell(cells, at) = Code(tilted ? (left ? Scheme60 : Scheme120) : (left ? Scheme0 : Scheme180));
+  for (int step = 1; step <= 2; ++step) {
+    if (HasCell(cells, at + step * along)) Cell(cells, at + step * along) = kNoCell;
+  }
+}
+void PlacePlanks(CodeGrid& cells, Random& random) {
+  const int rows = static_cast<int>(cells.size());
+  const int sides = random.Below(3);  // The left wall, the right one, or both.
+  const auto at_wall = [&](int row, bool left) {
+    return IsPlainColor(CodeAt(cells, {row, left ? 0 : Misc::RowLength(row) - 1}));
+  };
+  // A row whose wall cells the board reaches, from a random one down.
+  const int first = random.Between(2, std::max(2, rows - 2));
+  for (int step = 0; step < rows - 2; ++step) {
+    const int row = 2 + (first - 2 + step) % std::max(1, rows - 3);
+    if ((sides != 1 && !at_wall(row, true)) || (sides != 0 && !at_wall(row, false))) continue;
+    const bool tilted = row >= 4 && random.Below(3) == 0;
+    if (sides != 1) PlanksAt(cells, row, /*left=*/true, tilted);
+    if (sides != 0) PlanksAt(cells, row, /*left=*/false, tilted);
+    DropLooseCells(cells);
+    return;
+  }
+}
+
+// The launcher hangs in the board with its two feet below it.
+void PlaceBombLauncher(CodeGrid& cells, Random& random) {
+  for (const Index cell : Scatter(ColorCells(cells, 1), random, 1)) {
+    if (!AllColor(cells, cell, {kDownLeft, kDownRight})) continue;
+    Cell(cells, cell) = Code(BombLauncher);
+    Cell(cells, cell + kDownLeft) = Code(BombLauncherLeft);
+    Cell(cells, cell + kDownRight) = Code(BombLauncherRight);
+  }
+}
+
 constexpr Family kFamilies[] = {
     {9, "stones to get round", PlaceStones},
     {9, "bombs", PlaceBombs},
@@ -358,9 +398,11 @@ constexpr Family kFamilies[] = {
     {181, "clouds", PlaceClouds},
     {201, "wet paint", PlaceSplashes},
     {215, "add-ball bubbles", PlaceAddBalls},
-    {224, "a laser", PlaceLaser},
+    {224, "a laser", PlaceLaser, /*needs_a_wall=*/true},
     {301, "an energy track", PlaceEnergyTrack, /*needs_a_wall=*/true},
     {401, "cold eruptions", PlaceEruptions},
+    {431, "planks", PlacePlanks, /*needs_a_wall=*/true},
+    {461, "a bomb launcher", PlaceBombLauncher},
 };
 
 int ColorsOf(int chapter, int level, Random& random) {
@@ -457,7 +499,8 @@ int CountCells(const CodeGrid& cells) {
 
 bool IsDesignedByHand(int level) {
   return level <= 20 || std::ranges::find(kTutorialLevels, level) != std::end(kTutorialLevels) ||
-         std::ranges::find(kStarLevels, level) != std::end(kStarLevels);
+         std::ranges::find(kStarLevels, level) != std::end(kStarLevels) ||
+         level == G::GameMaxLevel;  // The finale.
 }
 
 double WinRateWanted(int level) {
@@ -486,7 +529,9 @@ LevelPlan LayOutLevel(int level, std::uint64_t seed, const std::map<int, LevelFi
     outline = RoundOutline(random);
   } else {
     int depth = DepthOf(chapter, random);
-    if (type == GameType::kTimed || type == GameType::kPressure) depth = random.Between(5, 6 + chapter / 2);
+    if (type == GameType::kTimed) depth = random.Between(5, 6 + chapter / 2);
+    // A sinking board has no budget: it is made harder by more rows to clear.
+    if (type == GameType::kPressure) depth = random.Between(5, 6 + chapter / 2) + 2 * extra_colors;
     // Against the clock, a board that can be cut loose.
     outline = HangingOutline(random, depth, type == GameType::kTimed);
   }
@@ -508,8 +553,9 @@ LevelPlan LayOutLevel(int level, std::uint64_t seed, const std::map<int, LevelFi
   const int families =
       std::min<int>(static_cast<int>(open.size()), random.Between(chapter > 1 ? 1 : 0, chapter));
   for (int i = 0; i < families; ++i) {
-    // Lean towards the newest family.
-    const std::size_t pick = random.Below(2) == 0
+    // Lean towards the newest family, but only with the first pick, so that the older ones, of which the late
+    // chapters have many, still come often.
+    const std::size_t pick = i == 0 && random.Below(2) == 0
                                  ? open.size() - 1
                                  : static_cast<std::size_t>(random.Below(static_cast<int>(open.size())));
     const Family* family = open[pick];

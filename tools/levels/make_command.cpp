@@ -121,10 +121,14 @@ void MakeLevels(const MakeCommand& command, std::ostream& out) {
     for (const int level : tuned) {
       const auto trial = trials.find(level);
       const bool starless = trial == trials.end() || trial->second.TypicalStars() == 0;
-      const bool easy = outcome.too_easy.contains(level) && extra_colors[level] < 2;
-      // A sinking board has no budget to tune: one that is won far too seldom is laid out again.
-      const bool sinks_too_fast = made[level].settings.type == GameType::kPressure && trial != trials.end() &&
-                                  trial->second.WinRate() < std::max(0.25, wanted[level] - 0.25);
+      // A sinking board has no budget to tune: one that is won far too seldom is laid out again, and one that
+      // is won far too often is laid out again deeper and in more colours, more times over than a board whose
+      // budget can still be tuned.
+      const bool sinks = made[level].settings.type == GameType::kPressure && trial != trials.end();
+      const bool sinks_too_fast = sinks && trial->second.WinRate() < std::max(0.25, wanted[level] - 0.25);
+      const bool sinks_too_slowly = sinks && trial->second.WinRate() > std::min(0.95, wanted[level] + 0.25);
+      const bool easy =
+          (outcome.too_easy.contains(level) || sinks_too_slowly) && extra_colors[level] < (sinks ? 4 : 2);
       const bool hard = outcome.too_hard.contains(level) || sinks_too_fast;
       if (!starless && !easy && !hard) continue;
       if (easy) ++extra_colors[level];

@@ -2,6 +2,7 @@
 #include <CLI/CLI.hpp>
 #include <chrono>
 #include <cstdio>
+#include <exception>
 
 #include "driver/game_driver.h"
 #include "model/commondata.h"
@@ -81,5 +82,10 @@ int Main(int argc, char** argv) {
 }  // namespace orbly
 
 int main(int argc, char** argv) {
-  return orbly::Main(argc, argv);
+  try {
+    return orbly::Main(argc, argv);
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "orbly-play-speed: %s\n", error.what());
+    return 1;
+  }
 }

@@ -118,5 +118,10 @@ int Main(int argc, char** argv) {
 }  // namespace orbly
 
 int main(int argc, char** argv) {
-  return orbly::Main(argc, argv);
+  try {
+    return orbly::Main(argc, argv);
+  } catch (const std::exception& error) {
+    std::cerr << orbly::kProgram << ": " << error.what() << '\n';
+    return 1;
+  }
 }

@@ -638,14 +638,15 @@ std::vector<Mesh> ModelStretch(const Chapter& chapter, int index, std::vector<Pr
   Placer place(cells, upright);
   const bool has_pier = dressing.water_kind == Water::kSea && index % 2 == 1;
   if (dressing.water_kind == Water::kSea) {
-    // In one piece, since halves would overlap where the shore bends and show there as a darker seam.
-    std::vector<Vec3> shore;
-    for (int step = 0; step <= 5; ++step) {
-      const float z = z0 + kStretch * static_cast<float>(step) / 5;
-      shore.emplace_back(PathX(z) + 18, WaterLevel(chapter), z);
-    }
-    MeshBuilder& sea = cells.At(shore[2]);
-    sea.Outline(0).Material(kClearPart).Paint(dressing.water).Ribbon(shore, 27);
+    // One flat sheet a stretch long, cut square across so that the next one meets it edge to edge: its near
+    // edge lies under the beach, which hides it. Strips along the bending shore left gaps between them.
+    float nearest_shore = PathX(z0);
+    for (float z = z0; z <= z0 + kStretch; z += 0.5f) nearest_shore = std::min(nearest_shore, PathX(z));
+    const float shore_x = nearest_shore + 4.5f;
+    MeshBuilder& sea = cells.At(shore_x + 8, z0 + kStretch / 2);
+    sea.Outline(0).Material(kClearPart).Paint(dressing.water);
+    sea.HeightField({shore_x, z0}, {kSideReach + 6, z0 + kStretch}, kStretch,
+                    [&](Vec2) { return WaterLevel(chapter); });
     sea.Material(kLitPart).Outline(1);
     if (has_pier) {
       // A pier runs out from the beach over the water, with a boat tied at its end.

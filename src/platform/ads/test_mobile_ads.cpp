@@ -117,7 +117,7 @@ void TestMobileAds::LoadRewarded(const std::string&, LoadCallback on_result) {
 }
 
 void TestMobileAds::Load(std::string_view template_path, LoadCallback on_result) {
-  Scheduler::Get().After(*this, kTestAdLoadSeconds, [this, template_path, on_result] {
+  Scheduler::Get().After(*this, kTestAdLoadSeconds, [this, template_path, on_result = std::move(on_result)] {
     if (mode_ == TestAdMode::kNoFill) return on_result(nullptr, kNoFill);
     on_result(std::make_unique<TestFullScreenAd>(template_path, mode_ == TestAdMode::kFailToShow),
               std::nullopt);

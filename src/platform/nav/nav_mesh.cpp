@@ -267,21 +267,6 @@ bool NavMeshAgent::SetDestination(Vec3 target) {
   return !corners_.empty();
 }
 
-std::optional<Vec3> NavMeshAgent::PathEnd() const {
-  if (corners_.empty()) return std::nullopt;
-  return corners_.back();
-}
-
-float NavMeshAgent::RemainingDistance() const {
-  float distance = 0;
-  Vec3 from = object().Position();
-  for (const Vec3& corner : corners_) {
-    distance += glm::distance(from, corner);
-    from = corner;
-  }
-  return distance;
-}
-
 void NavMeshAgent::Warp(Vec3 position) {
   corners_.clear();
   const NavSurface* surface = NavSurface::Current();

@@ -84,11 +84,8 @@ class NavMeshAgent final : public Component {
   void ResetPath() { corners_.clear(); }
   /// The point that was asked for.
   Vec3 destination() const { return destination_; }
-  /// Where the way ends: the destination, or the nearest point to it that can be reached.
-  std::optional<Vec3> PathEnd() const;
   /// It has a way, and is not yet at its end.
   bool HasPath() const { return !corners_.empty(); }
-  float RemainingDistance() const;
   /// The velocity of the last frame.
   Vec3 velocity() const { return velocity_; }
 

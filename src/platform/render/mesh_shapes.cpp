@@ -303,7 +303,7 @@ std::vector<Vec2> StarPolygon(int points, float outer_radius, float inner_radius
 std::vector<Vec2> HeartPolygon(float width) {
   std::vector<Vec2> heart = {{0, -0.46f},    {0.26f, -0.25f}, {0.45f, -0.01f}, {0.5f, 0.18f},
                              {0.43f, 0.36f}, {0.27f, 0.44f},  {0.11f, 0.4f},   {0, 0.27f}};
-  for (std::size_t i = heart.size() - 2; i > 0; --i) heart.push_back({-heart[i].x, heart[i].y});
+  for (std::size_t i = heart.size() - 2; i > 0; --i) heart.emplace_back(-heart[i].x, heart[i].y);
   for (Vec2& point : heart) point *= width;
   return heart;
 }

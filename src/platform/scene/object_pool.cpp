@@ -34,10 +34,6 @@ void ObjectPool::DespawnAfter(SceneObject& object, float seconds) {
   Scheduler::Get().After(object, seconds, [this, &object] { Despawn(object); });
 }
 
-void ObjectPool::DespawnAll() {
-  for (std::size_t i = 0; i < out_.size(); ++i) Despawn(*out_[i]);
-}
-
 void ObjectPool::TakeBack(std::unique_ptr<SceneObject> object) {
   std::erase(out_, object.get());
   object->Renew();

@@ -20,8 +20,6 @@ class ObjectPool {
   /// Hides the object now and takes it back at the end of the frame. One from elsewhere is destroyed.
   void Despawn(SceneObject& object);
   void DespawnAfter(SceneObject& object, float seconds);
-  /// Despawns every object that is out.
-  void DespawnAll();
 
   std::size_t IdleCount() const { return idle_.size(); }
 

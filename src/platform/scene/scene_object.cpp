@@ -226,10 +226,6 @@ SceneObject* FindObject(std::string_view name) {
   return FindBy(&SceneObject::name, name);
 }
 
-SceneObject* FindWithTag(std::string_view tag) {
-  return FindBy(&SceneObject::tag, tag);
-}
-
 std::vector<SceneObject*> FindAllWithTag(std::string_view tag) {
   std::vector<SceneObject*> all;
   VisitScene([&](SceneObject& object) {

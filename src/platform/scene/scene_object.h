@@ -190,7 +190,6 @@ SceneObject& NewObject(std::string_view name, Vec3 position = Vec3(0));
 
 // Searches of the whole scene, in tree order. They see active objects only.
 SceneObject* FindObject(std::string_view name);
-SceneObject* FindWithTag(std::string_view tag);
 std::vector<SceneObject*> FindAllWithTag(std::string_view tag);
 /// Calls `visit` on each active object until it returns false.
 void VisitScene(const std::function<bool(SceneObject&)>& visit);

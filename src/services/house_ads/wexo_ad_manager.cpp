@@ -83,10 +83,10 @@ void WEXOAdManager::OnAdReply(AdType type, const HttpReply& reply) {
 }
 
 void WEXOAdManager::PreloadAndPublish(AdType type, AdData ad) {
-  DownloadPicture(ad.icon_url, [this, type, ad](Sprite icon, std::string icon_png) mutable {
+  DownloadPicture(ad.icon_url, [this, type, ad](Sprite icon, const std::string& icon_png) mutable {
     ad.iconTexture = std::move(icon);
     const std::string path = ad.image_url.empty() ? ad.image_half_url : ad.image_url;
-    DownloadPicture(path, [this, type, ad, icon_png](Sprite image, std::string image_png) mutable {
+    DownloadPicture(path, [this, type, ad, icon_png](Sprite image, const std::string& image_png) mutable {
       ad.imageTexture = std::move(image);
       Publish(type, ad);
       SaveAdToLocal(type, ad, icon_png, image_png);
@@ -95,7 +95,7 @@ void WEXOAdManager::PreloadAndPublish(AdType type, AdData ad) {
 }
 
 void WEXOAdManager::DownloadPicture(const std::string& path,
-                                    std::function<void(Sprite, std::string png)> on_done) {
+                                    const std::function<void(Sprite, std::string png)>& on_done) {
   if (path.empty()) return on_done({}, {});
   const std::string address = Address(path);
   const auto fail = [address, on_done](const std::string& error) {

@@ -38,7 +38,7 @@ class WEXOAdManager final : public FirstInstance<WEXOAdManager> {
   void OnAdReply(AdType type, const HttpReply& reply);
   void PreloadAndPublish(AdType type, AdData ad);
   /// Gives no sprite and no bytes when `path` is empty or the download fails.
-  void DownloadPicture(const std::string& path, std::function<void(Sprite, std::string png)> on_done);
+  void DownloadPicture(const std::string& path, const std::function<void(Sprite, std::string png)>& on_done);
   void Publish(AdType type, const AdData& ad);
 
   // Replies of each kind that parsed in this run.
