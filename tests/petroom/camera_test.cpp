@@ -164,5 +164,57 @@ TEST_F(RoomView, ACatOfTheSimplerKindCanBeTappedAndLetGoByTheBackKey) {
   EXPECT_TRUE(game().AdvanceUntil([&] { return glm::distance(body.Position(), still) > 0.5f; }, 20));
 }
 
+// Operations that the room's scene may call and the game's own code does not.
+TEST_F(RoomView, TheSceneCanSendTheViewHomeAndHoldItStill) {
+  OpenRoom(1);
+  CameraInDoorController& view = RoomCamera();
+  const Vec3 home = view.InitPostion;
+  Drag(Floor(), {-20, 0}, 5);
+  game().Release();
+  ASSERT_NE(CameraPlace(), home);
+  view.MoveInitPostionIm();
+  EXPECT_EQ(CameraPlace(), home);
+  EXPECT_EQ(view.insertion, Vec2(0));
+  EXPECT_EQ(view.isMoving, 0);
+
+  Drag(Floor(), {-20, 0}, 5);
+  game().Release();
+  view.MoveInitPostion();
+  EXPECT_EQ(view.isMoving, 2) << "frozen on the way home";
+  game().Advance(0.5f);
+  EXPECT_NE(CameraPlace(), home);
+  game().Advance(0.6f);
+  EXPECT_LT(glm::distance(CameraPlace(), home), 1e-4f);
+  EXPECT_EQ(view.isMoving, 0);
+
+  // A held view keeps no springy zone and no return, until it is let go with its own bounds back.
+  const Vec3 min = view.Min;
+  const Vec3 max = view.Max;
+  const Vec3 spring = view.SpringDistance;
+  view.SetCameraState(1);
+  EXPECT_TRUE(view.lookAt);
+  EXPECT_EQ(view.isMoving, 2);
+  EXPECT_EQ(view.Min.z, 6);
+  EXPECT_EQ(view.Max.z, 9);
+  EXPECT_EQ(view.SpringDistance, Vec3(0));
+  view.SetCameraState(0);
+  EXPECT_FALSE(view.lookAt);
+  EXPECT_EQ(view.Min, min);
+  EXPECT_EQ(view.Max, max);
+  EXPECT_EQ(view.SpringDistance, spring);
+
+  // Stopped after a drag, the view does not return; started again, it is free.
+  Drag(Floor(), {-20, 0}, 5);
+  game().Release();
+  const Vec3 moved = CameraPlace();
+  view.StopCameraMove(1);
+  EXPECT_EQ(view.isMoving, 2);
+  game().Advance(4.5f);
+  EXPECT_EQ(CameraPlace(), moved) << "no return while stopped";
+  view.StopCameraMove(0);
+  EXPECT_EQ(view.isMoving, 0);
+  EXPECT_FALSE(view.lookAt);
+}
+
 }  // namespace
 }  // namespace orbly

@@ -315,5 +315,25 @@ TEST_F(MapScreenTest, TheExitRestoreAndCompletionPanelsOpenAndClose) {
   EXPECT_TRUE(game().engine().quit_requested());
 }
 
+// Two closings that the map's scene may bind to a panel's button; the game's own panels have buttons of
+// their own.
+TEST_F(MapScreenTest, APanelClosedPlainlyLeavesTheMapHeldAndOneClosedCompletelyFreesIt) {
+  OpenMap();
+  SceneObject& panel = *menu().SelectScenePanel;
+  for (const bool completely : {false, true}) {
+    SCOPED_TRACE(completely);
+    panel.SetActive(true);
+    Commondata.UI_panel_show = true;
+    if (completely) {
+      menu().Close_Complete(panel);
+    } else {
+      menu().Close_panel(panel);
+    }
+    game().Advance(0.6f);
+    EXPECT_FALSE(panel.IsActive());
+    EXPECT_EQ(Commondata.UI_panel_show, !completely);
+  }
+}
+
 }  // namespace
 }  // namespace orbly
