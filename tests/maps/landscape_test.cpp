@@ -80,6 +80,45 @@ TEST_F(LandscapeTest, NothingStandsOnThePath) {
   }
 }
 
+// From the levels that lead up to a landmark, where it stands ahead of the player, no side of the screen cuts
+// it.
+TEST_F(LandscapeTest, EveryLandmarkIsWhollyInViewFromTheLevelsThatLeadUpToIt) {
+  constexpr float kLeadUp = 20;
+  std::vector<std::vector<PropShape>> props_of;
+  for (const Chapter& chapter : kChapters) props_of.push_back(PropsOf(chapter));
+  for (const Vec2 screen : {Vec2(480, 800), Vec2(480, 1120), Vec2(600, 800)}) {
+    Launch({.screen = screen});
+    for (const Chapter& chapter : kChapters) {
+      OpenAt(chapter, chapter.first_level);
+      const Mat4& to_world = FindObject("Landscape")->Matrix();
+      SceneObject& view = *FindObject("MapView");
+      const std::vector<Vec3> landmarks = LandmarksOf(chapter);
+      ASSERT_GE(std::ssize(landmarks), chapter.LevelCount() / 10);
+      for (const Vec3& landmark : landmarks) {
+        // The tallest thing that stands over the spot is the landmark.
+        const PropShape* shape = nullptr;
+        for (const PropShape& prop : props_of[chapter.number - 1]) {
+          const bool over = prop.box.min.x <= landmark.x && landmark.x <= prop.box.max.x &&
+                            prop.box.min.z <= landmark.z && landmark.z <= prop.box.max.z;
+          if (over && (!shape || prop.box.max.y > shape->box.max.y)) shape = &prop;
+        }
+        ASSERT_NE(shape, nullptr) << fmt::format("chapter {} at z {}", chapter.number, landmark.z);
+        for (int index = 0; index < chapter.LevelCount(); ++index) {
+          const float level_z = static_cast<float>(index) * kLevelSpacing;
+          if (level_z > landmark.z || level_z < landmark.z - kLeadUp) continue;
+          view.SetPosition(FindObject(std::to_string(chapter.first_level + index))->Position());
+          for (const Vec3& point : shape->points) {
+            const float x = Camera::Main()->WorldToScreen(Vec3(to_world * Vec4(point, 1))).x;
+            ASSERT_TRUE(x >= 0 && x <= screen.x)
+                << fmt::format("on {}x{} at level {}, the side cuts the landmark at ({}, {})", screen.x,
+                               screen.y, chapter.first_level + index, landmark.x, landmark.z);
+          }
+        }
+      }
+    }
+  }
+}
+
 /// The smallest convex polygon round `points`, anticlockwise.
 std::vector<Vec2> ConvexHull(std::vector<Vec2> points) {
   std::ranges::sort(points, [](Vec2 a, Vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });

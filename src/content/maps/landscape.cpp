@@ -589,6 +589,79 @@ void AddGroup(MeshBuilder& mesh, const Chapter& chapter, Vec3 at, Random& random
   }
 }
 
+/// Landmarks stand about every this far along the way, the first this far from the first level.
+constexpr float kLandmarkEvery = 40;
+constexpr float kLandmarkFirst = 6;
+
+/// How well a landmark at `at` is framed on the narrowest screen (480 across, however tall) from the levels
+/// that lead up to it, where it stands up the screen ahead of the player: the least room left between it and
+/// a side of the screen, as a share of the half width there. Below 0 a side cuts it.
+float LandmarkFraming(const Chapter& chapter, Vec3 at) {
+  // About as big as the largest of them, a lighthouse.
+  constexpr float kRadius = 1.3f;
+  constexpr float kHeight = 5.7f;
+  // Further back, it is small and high up the screen, where the view is wide.
+  constexpr float kFarthest = 20;
+  const float pitch = Radians(kMapCameraPitch);
+  const Vec3 forward{0, -std::sin(pitch), std::cos(pitch)};
+  const float spread = std::tan(Radians(kMapFieldOfView / 2)) * kDesignWidth / kDesignHeight;
+  const float last_z = static_cast<float>(chapter.LevelCount() - 1) * kLevelSpacing;
+  float least = 1;
+  for (float level_z = std::max(std::ceil((at.z - kFarthest) / kLevelSpacing) * kLevelSpacing, 0.f);
+       level_z <= std::min(at.z, last_z); level_z += kLevelSpacing) {
+    const Vec3 camera = Vec3(PathX(level_z), 0, level_z) + kMapCameraOffset;
+    for (int corner = 0; corner < 8; ++corner) {
+      const Vec3 point = at + Vec3(corner & 1 ? kRadius : -kRadius, corner & 2 ? kHeight : 0,
+                                   corner & 4 ? kRadius : -kRadius);
+      const Vec3 seen = point - camera;
+      least = std::min(least, 1 - std::abs(seen.x) / (glm::dot(seen, forward) * spread));
+    }
+  }
+  return least;
+}
+
+/// How many landmarks the chapter's land has room for, the last one stretch before its end.
+int LandmarkCount(const Chapter& chapter) {
+  const float last_z = static_cast<float>(chapter.LevelCount() - 1) * kLevelSpacing;
+  return static_cast<int>((last_z + kAfter - kStretch - kLandmarkFirst) / kLandmarkEvery) + 1;
+}
+
+/// Where landmark number `which` stands: near its even place along the way, beside the path (never out on
+/// the beach) and clear of where the path winds on ahead, since a thing this tall would hide the buttons
+/// behind it; of such places, the one best framed from the levels that lead up to it, so that the screen's
+/// side does not cut it. Nothing past the last.
+std::optional<Vec3> LandmarkSpot(const Chapter& chapter, int which) {
+  constexpr float kBackAtMost = 8, kOnAtMost = 10, kStep = 0.5f;
+  if (which >= LandmarkCount(chapter)) return std::nullopt;
+  const float even = kLandmarkFirst + kLandmarkEvery * static_cast<float>(which);
+  const bool sea = DressingOf(chapter).water_kind == Water::kSea;
+  std::optional<Vec3> best;
+  float best_framing = -1e9f;
+  // Outwards from the even place, so that of equally good places the nearest wins.
+  for (int step = 0; step <= 2 * static_cast<int>(kOnAtMost / kStep); ++step) {
+    const float shift = kStep * static_cast<float>((step + 1) / 2) * (step % 2 == 1 ? 1.f : -1.f);
+    const float z = even + shift;
+    if (shift < -kBackAtMost || z < kLandmarkFirst / 2) continue;
+    if (StreamShare(chapter, z) > 0 || StreamShare(chapter, z - 2.5f) > 0 ||
+        StreamShare(chapter, z + 2.5f) > 0)
+      continue;
+    for (const float side : {-1.f, 1.f}) {
+      if (sea && side > 0) continue;
+      float x = PathX(z) + side * 5;
+      for (float ahead = 0; ahead <= 8; ahead += 1) {
+        const float clear = PathX(z + ahead) + side * 4.f;
+        x = side < 0 ? std::min(x, clear) : std::max(x, clear);
+      }
+      const Vec3 at{x, TerrainHeight(chapter, {x, z}), z};
+      if (const float framing = LandmarkFraming(chapter, at); framing > best_framing) {
+        best_framing = framing;
+        best = at;
+      }
+    }
+  }
+  return best;
+}
+
 /// The meshes of a stretch's cells; `upright`, where given, gains the shape of each thing that stands on it.
 std::vector<Mesh> ModelStretch(const Chapter& chapter, int index, std::vector<PropShape>* upright = nullptr) {
   const Dressing& dressing = DressingOf(chapter);
@@ -661,21 +734,13 @@ std::vector<Mesh> ModelStretch(const Chapter& chapter, int index, std::vector<Pr
     }
   }
 
-  // A landmark every ten levels, on alternate sides, then the small things between.
-  const float landmark_z = std::ceil((z0 - 6) / 40) * 40 + 6;
-  if (landmark_z >= z0 && landmark_z < z0 + kStretch && landmark_z > 0) {
-    const int which = static_cast<int>(landmark_z / 40);
-    // On the side of the bend with the more room, where the view keeps it in sight, and clear of where the
-    // path winds on ahead: a thing this tall would hide the buttons behind it. Never out on the beach.
-    const bool sea = dressing.water_kind == Water::kSea;
-    const float side = PathX(landmark_z) > 0 || sea ? -1.f : 1.f;
-    float x = PathX(landmark_z) + side * 5;
-    for (float ahead = 0; ahead <= 8; ahead += 1) {
-      const float clear = PathX(landmark_z + ahead) + side * 4.f;
-      x = side < 0 ? std::min(x, clear) : std::max(x, clear);
+  // A landmark about every ten levels, then the small things between.
+  const int near_landmark = static_cast<int>(std::round((z0 - kLandmarkFirst) / kLandmarkEvery));
+  for (int which = std::max(near_landmark - 1, 0); which <= near_landmark + 1; ++which) {
+    const std::optional<Vec3> at = LandmarkSpot(chapter, which);
+    if (at && at->z >= z0 && at->z < z0 + kStretch) {
+      place.Add(*at, [&](MeshBuilder& mesh) { AddLandmark(mesh, chapter, *at, which); });
     }
-    const Vec3 at{x, TerrainHeight(chapter, {x, landmark_z}), landmark_z};
-    place.Add(at, [&](MeshBuilder& mesh) { AddLandmark(mesh, chapter, at, which); });
   }
   if (chapter.number == 1 && index % 4 == 0) {
     const float z = z0 + 5;
@@ -788,6 +853,14 @@ int StretchCount(const Chapter& chapter) {
 }
 
 }  // namespace
+
+std::vector<Vec3> LandmarksOf(const Chapter& chapter) {
+  std::vector<Vec3> landmarks;
+  for (int which = 0; which < LandmarkCount(chapter); ++which) {
+    if (const std::optional<Vec3> at = LandmarkSpot(chapter, which)) landmarks.push_back(*at);
+  }
+  return landmarks;
+}
 
 std::vector<PropShape> PropsOf(const Chapter& chapter) {
   std::vector<PropShape> props;
