@@ -32,8 +32,6 @@ constexpr float kStreamHalfWidth = 1.2f;
 constexpr float kLevelLand = 2.6f;
 /// Groups of props, on top of the single plants.
 constexpr int kGroupsInStretch = 2;
-constexpr int kWaysideInStretch = 3;
-constexpr int kGroundSpotsInStretch = 3;
 
 enum class Water { kNone, kStreams, kSea, kIce, kGlowingStreams };
 
@@ -43,8 +41,10 @@ struct Dressing {
   Color path;
   Color water;
   Water water_kind;
-  float hills;  ///< Height of the rolling land beside the path.
-  int plants;   ///< Trees, bushes and such in each stretch.
+  float hills;       ///< Height of the rolling land beside the path.
+  int plants;        ///< Trees, bushes and such in each stretch.
+  int wayside;       ///< Small things at the path's edge in each stretch.
+  int ground_spots;  ///< Soft spots of colour in each stretch.
   Foliage leaves, leaves_other;
   Color patch;  ///< Broad patches over the ground: clover, dune grass, fallen leaves, blue drifts, moss.
   std::array<Color, 2>
@@ -60,6 +60,8 @@ const Dressing& DressingOf(const Chapter& chapter) {
        Water::kStreams,
        1.6f,
        4,
+       3,
+       3,
        {Rgb(0x3f9a3a), Rgb(0x8fdc5a)},
        {Rgb(0xe06a9a), Rgb(0xffb8d4)},
        Rgb(0x4fa83e),
@@ -71,6 +73,8 @@ const Dressing& DressingOf(const Chapter& chapter) {
        Water::kSea,
        0.8f,
        4,
+       3,
+       3,
        {Rgb(0x2f9a4a), Rgb(0x7fdc5a)},
        {Rgb(0x4aa85a), Rgb(0xa8e878)},
        Rgb(0xb5cc6a),
@@ -82,6 +86,8 @@ const Dressing& DressingOf(const Chapter& chapter) {
        Water::kStreams,
        2.2f,
        4,
+       3,
+       3,
        {Rgb(0xd0502a), Rgb(0xff9a3c)},
        {Rgb(0xc07a1a), Rgb(0xffd23f)},
        Rgb(0xe0863a),
@@ -92,22 +98,26 @@ const Dressing& DressingOf(const Chapter& chapter) {
        Rgb(0xaee4ff, 0.85f),
        Water::kIce,
        2.6f,
+       3,
        4,
+       3,
        {Rgb(0x2f7a5a), Rgb(0x5fae7a)},
        {Rgb(0x2f7a5a), Rgb(0x5fae7a)},
        Rgb(0x98b2e8),
-       {Rgb(0xe4f6ff), Rgb(0x8eaae4)}},
+       {Rgb(0xa8d4ff), Rgb(0x8eaae4)}},
       {Rgb(0x2a4a6a),
        Rgb(0x3f6a8a),
        Rgb(0x7a72c0),
        Rgb(0x7af0ff, 0.7f),
        Water::kGlowingStreams,
        1.4f,
-       4,
+       3,
+       5,
+       5,
        {Rgb(0x3a3a8a), Rgb(0x6a5fc8)},
        {Rgb(0x8a3a9a), Rgb(0xd07ae0)},
        Rgb(0x30607e),
-       {Rgb(0x3a8a9a), Rgb(0x5a4aa8)}},
+       {Rgb(0x3ab8b0), Rgb(0x7a5ad0)}},
   };
   return kDressings[chapter.number - 1];
 }
@@ -237,8 +247,9 @@ std::optional<Vec3> SpotBesideThePath(const Chapter& chapter, const std::vector<
 }
 
 /// Small things at the path's edge: they fill the near view, where the land beside the path is all there is.
+/// The snow and the night have the more kinds, since their ground, pale or dark, shows little on its own.
 void AddWaysideThing(MeshBuilder& mesh, const Chapter& chapter, Vec3 at, Random& random) {
-  const int pick = random.Below(3);
+  const int pick = random.Below(chapter.number == 4 ? 5 : chapter.number == 5 ? 6 : 3);
   switch (chapter.number * 10 + pick) {
     case 10:
     case 11:
@@ -253,15 +264,28 @@ void AddWaysideThing(MeshBuilder& mesh, const Chapter& chapter, Vec3 at, Random&
     case 30:
       return AddPumpkin(mesh, at, 0.8f);
     case 40:
-      return AddSnowdrift(mesh, at, random.Uniform(0.8f, 1.2f));
     case 41:
+      return AddHolly(mesh, at, random.Uniform(0.8f, 1.1f), random);
+    case 42:
       return AddRock(mesh, at, 0.6f, Rgb(0xaab4d8));
+    case 43:
+      return AddPine(mesh, at, random.Uniform(0.45f, 0.6f), DressingOf(chapter).leaves, true);
+    case 44:
+      return AddCrystal(mesh, at, 0.6f, Rgb(0x9ae0ff));
     case 50:
       return AddLantern(mesh, at, Rgb(0xffe38a));
     case 51:
       return AddCrystal(mesh, at, 0.6f, Rgb(0xff9ae8));
+    case 52:
+      return AddFlowers(mesh, at, random, true);
+    case 53:
+      return AddStarStone(mesh, at, random.Uniform(0, 72), Rgb(0xffe38a));
+    case 54:
+      return AddStarStone(mesh, at, random.Uniform(0, 72), Rgb(0x9af4ff));
+    case 55:
+      return AddMushroom(mesh, at, 0.6f, Rgb(0xff9ae8), true);
     default:
-      return chapter.number == 4 ? AddCrystal(mesh, at, 0.6f, Rgb(0x9ae0ff)) : AddFlowers(mesh, at, random);
+      return AddFlowers(mesh, at, random);
   }
 }
 
@@ -293,6 +317,40 @@ Vec3 OnHighestGround(const Chapter& chapter, Vec3 at, float radius) {
         at.y, TerrainHeight(chapter, Vec2(at.x, at.z) + Vec2(std::cos(around), std::sin(around)) * radius));
   }
   return at;
+}
+
+/// A sled at the end of the two grooves that it left in the snow, a gentle curve over the ground about `at`,
+/// heading along `turn` degrees from the way ahead, or the other way where that one would end nearer the
+/// path.
+void AddSledRun(MeshBuilder& mesh, const Chapter& chapter, Vec3 at, float turn) {
+  constexpr int kSteps = 6;
+  constexpr float kLength = 3.2f, kGauge = 0.48f, kBend = 0.9f;
+  const float heading = Radians(turn);
+  Vec2 ahead{std::sin(heading), std::cos(heading)};
+  if (std::abs(at.x + ahead.x - PathX(at.z + ahead.y)) < std::abs(at.x - PathX(at.z))) ahead = -ahead;
+  const Vec2 across{ahead.y, -ahead.x};
+  const auto along = [&](float t, float side) {
+    return Vec2(at.x, at.z) + ahead * (t * kLength) + across * (side * kGauge + kBend * t * t);
+  };
+  mesh.Outline(0).Material(kClearPart).Paint(Rgb(0x7890c8, 0.8f));
+  for (const float side : {-0.5f, 0.5f}) {
+    std::vector<Vec3> groove;
+    for (int step = 0; step <= kSteps; ++step) {
+      const Vec2 place = along(static_cast<float>(step) / kSteps - 0.5f, side);
+      // Far enough over the ground that its rise between the ground's corners never hides them.
+      groove.emplace_back(place.x, TerrainHeight(chapter, place) + 0.3f, place.y);
+    }
+    mesh.Ribbon(groove, 0.1f);
+  }
+  mesh.Material(kLitPart).Outline(1);
+  // Where the grooves end, turned the way that they bend (its front is its -z), with the snow that it pushed
+  // up as it stopped.
+  const Vec2 end = along(0.5f + 0.5f / kLength, 0);
+  const Vec2 last = glm::normalize(along(0.5f, 0) - along(0.4f, 0));
+  AddSled(mesh, OnHighestGround(chapter, {end.x, TerrainHeight(chapter, end), end.y}, 0.6f),
+          Degrees(std::atan2(last.x, last.y)) + 180);
+  const Vec2 drift = end + last * 0.8f;
+  AddSnowdrift(mesh, OnHighestGround(chapter, {drift.x, TerrainHeight(chapter, drift), drift.y}, 0.3f), 0.6f);
 }
 
 void AddPlant(MeshBuilder& mesh, const Chapter& chapter, Vec3 at, Random& random) {
@@ -767,11 +825,18 @@ std::vector<Mesh> ModelStretch(const Chapter& chapter, int index, std::vector<Pr
     if (const auto spot = FreeSpot(chapter, place.taken(), random, z0, 0.8f, kLevelLand, 10))
       place.Add(*spot, [&](MeshBuilder& mesh) { AddPlant(mesh, chapter, *spot, random); });
   }
-  for (int thing = 0; thing < kWaysideInStretch; ++thing) {
+  for (int thing = 0; thing < dressing.wayside; ++thing) {
     if (const auto spot = SpotBesideThePath(chapter, place.taken(), random, z0, 0.8f))
       place.Add(*spot, [&](MeshBuilder& mesh) { AddWaysideThing(mesh, chapter, *spot, random); });
   }
-  for (int spot = 0; spot < kGroundSpotsInStretch; ++spot) {
+  if (dressing.water_kind == Water::kIce) {
+    // A sled that ran beside the way, not on it.
+    if (const auto at = FreeSpot(chapter, place.taken(), random, z0, 1.9f, kPathHalfWidth + 0.4f, 4, true)) {
+      const float turn = random.Uniform(-35, 35) + (random.Between(0, 1) ? 0.f : 180.f);
+      place.Add(*at, [&](MeshBuilder& mesh) { AddSledRun(mesh, chapter, *at, turn); });
+    }
+  }
+  for (int spot = 0; spot < dressing.ground_spots; ++spot) {
     const Vec2 radii{random.Uniform(1.4f, 2.2f), random.Uniform(1, 1.5f)};
     // Its rim reaches no nearer the path than the level land.
     if (const auto at =
