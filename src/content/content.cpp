@@ -11,6 +11,7 @@
 #include "content/ui/level_ui.h"
 #include "content/ui/title_screen.h"
 #include "platform/base/assets.h"
+#include "platform/render/drawing_warm_up.h"
 #include "platform/scene/resources.h"
 #include "screens/title/ui_loading.h"
 
@@ -19,6 +20,7 @@ namespace orbly {
 void RegisterContent(Resources& resources) {
   resources.SetTextFolder(AssetPath("levels"));
   resources.AddScene(kBootScene, [] {
+    NewObject("DrawingWarmUp").Add<DrawingWarmUp>();
     AddAdvertising();
     NewObject("UILoading").Add<UILoading>();
   });

@@ -17,8 +17,13 @@ constexpr float kArrivalDistance = 0.4f;
 constexpr int kSpotDraws = 3;
 constexpr std::array<const char*, 6> kRests{"Aomuke", "KoroL", "Tume", "Suwari", "Marul", "Fuse"};
 constexpr float kFaceSeconds = 3;
-/// A move that covers less than this share of what was asked of it was held up.
+/// A body that does not come nearer its spot than ever before on its way, by this share of its stride, is
+/// held up.
 constexpr float kHeldUpShare = 0.2f;
+
+float FloorDistance(Vec3 a, Vec3 b) {
+  return glm::length(Vec2(a.x - b.x, a.z - b.z));
+}
 
 }  // namespace
 
@@ -213,20 +218,41 @@ bool Cat5_AI::MayAct() {
 
 void Cat5_AI::SetOff() {
   SpeedPattern();
+  Halt();
+}
+
+void Cat5_AI::Halt() {
   blocked_seconds_ = 0;
+  nearest_ = std::numeric_limits<float>::infinity();
 }
 
 void Cat5_AI::Travel() {
   CatPos = P_Cat->LocalPosition();
-  const Vec3 to_spot = Vec3(endPosition.x, CatPos.y, endPosition.z) - CatPos;
-  const float step = std::min(speed * Time::Delta(), glm::length(to_spot));
+  const Vec3 spot{endPosition.x, CatPos.y, endPosition.z};
+  const float seconds = Time::Delta();
+  const float step = std::min(speed * seconds, glm::distance(spot, CatPos));
   if (step <= 0) return;
-  const Vec3 heading = Normalized(to_spot);
+  const Vec3 heading = Normalized(spot - CatPos);
+  // Its spots lie in its own object's space; its body meets the furniture and the other cats in the world's.
   const SceneObject* space = P_Cat->parent();
-  const Vec3 world_step = space ? Vec3(space->Matrix() * Vec4(heading * step, 0)) : heading * step;
-  controller->Move(world_step);
-  const bool held_up = controller->LastSidewaysStep() < kHeldUpShare * glm::length(world_step);
-  blocked_seconds_ = held_up ? blocked_seconds_ + Time::Delta() : 0;
+  const Mat4 to_world = space ? space->Matrix() : Mat4(1);
+  const Vec3 goal{to_world * Vec4(spot, 1)};
+  const Vec3 world_step{to_world * Vec4(heading * step, 0)};
+  // Straight at the spot, and round the other cats when they know of its body.
+  if (const auto* body = P_Cat->Get<NavMeshObstacle>()) {
+    const float world_speed = glm::length(Vec3(to_world * Vec4(heading * speed, 0)));
+    controller->Move(body->StepToward(goal, world_speed, seconds));
+  } else {
+    controller->Move(world_step);
+  }
+  // Held up until it comes nearer than ever before on this way, by a share of its stride.
+  const float left = FloorDistance(P_Cat->Position(), goal);
+  if (left < nearest_ - kHeldUpShare * glm::length(world_step)) {
+    nearest_ = left;
+    blocked_seconds_ = 0;
+  } else {
+    blocked_seconds_ += seconds;
+  }
   P_Cat->SetLocalRotation(FromEuler({0, Degrees(std::atan2(heading.x, heading.z)), 0}));
 }
 

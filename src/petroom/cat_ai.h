@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <vector>
 
 #include "platform/ai/behavior_tree.h"
@@ -124,6 +125,8 @@ class Cat5_AI final : public CatWanderer {
   void MarkTarget() override;
   void SetOff() override;
   bool IsWayOver() const override { return blocked_seconds_ > kGiveUpSeconds; }
+  /// Forgets how the last way went.
+  void Halt() override;
   void Travel() override;
   bool MayAct() override;
 
@@ -131,6 +134,9 @@ class Cat5_AI final : public CatWanderer {
   /// A body held up this long by something in its way gives up its spot.
   static constexpr float kGiveUpSeconds = 0.5f;
   float blocked_seconds_ = 0;
+  /// The nearest that its body has come to the spot on this way. A body that jostles with others gets nearer
+  /// and falls back in turn, and is held up all the same.
+  float nearest_ = std::numeric_limits<float>::infinity();
 };
 
 /// Freezes a cat for the close-up, turned to the camera, and lets it go again.

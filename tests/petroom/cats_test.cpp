@@ -1,6 +1,7 @@
 #include "content/cats/cats.h"
 #include "content/petroom/room_cats.h"
 #include "content/petroom/room_furniture.h"
+#include "platform/nav/nav_mesh.h"
 #include "platform/physics/physics_3d.h"
 #include "room_fixture.h"
 
@@ -17,6 +18,29 @@ class RoomCats : public PetRoomTest {
     for (int portion = 0; portion < portions; ++portion) game().Tap(Pot().object());
   }
   static bool Eats(int index) { return Cat(index).Get<Animator>()->Current().clip.name() == "Eat"; }
+  /// Puts cat `index` at `from`, at rest, with `to` the only spot it can draw.
+  static void Send(int index, Vec3 from, Vec3 to) {
+    SceneObject& cat = Cat(index);
+    if (auto* wanderer = cat.Get<CatAI>()) {
+      SceneObject& spot = NewObject("Spot", to);
+      spot.SetLocalScale(Vec3(0));
+      wanderer->MoveArea = &spot;
+      wanderer->OnStart();
+      cat.Get<NavMeshAgent>()->Warp(from);
+      wanderer->SetEnabled(false);
+      wanderer->SetEnabled(true);
+      return;
+    }
+    // The simpler kind draws its spots round its own area, in the space of its own object.
+    auto& wanderer = *cat.Get<Cat5_AI>();
+    cat.SetLocalPosition(Vec3(0));
+    wanderer.MoveArea->SetLocalPosition(to);
+    wanderer.MoveArea->SetLocalScale(Vec3(0));
+    wanderer.OnStart();
+    wanderer.P_Cat->SetLocalPosition(from);
+    wanderer.OnMove_Flag = wanderer.MoveTarget_MoveFlag = false;
+    wanderer.UpdateSpeed = 2;
+  }
 };
 
 TEST_F(RoomCats, SpotsLieInTheMoveAreaAndOnFurnitureOnlyAfterThreeDraws) {
@@ -132,6 +156,76 @@ TEST_F(RoomCats, ASpotOrAPotOnFurnitureEndsTheWalkWhereTheWayEnds) {
   ASSERT_TRUE(game().AdvanceUntil([] { return Wanderer(2).Strength.Value() == 100; }, 30));
 }
 
+/// Cats of both kinds sent along ways that meet: head on, past one that stands on the way, and to where one
+/// stands.
+TEST_F(RoomCats, CatsOfEitherKindWhoseWaysMeetStepRoundEachOtherAndArrive) {
+  struct Walk {
+    int cat;
+    Vec3 from, to;
+    bool arrives = true;  ///< Else another stands on its spot, and it stops beside that one.
+    bool runs = false;    ///< At the faster of its gaits, which outpaces the others' making way.
+  };
+  constexpr int kRoomCat = 2, kOtherRoomCat = 3, kSimpler = 5, kOtherSimpler = 14;
+  ASSERT_TRUE(WandersAlone(kSimpler) && WandersAlone(kOtherSimpler) && !WandersAlone(kRoomCat));
+  // Across the open floor between the coffee table, the pouf and the pot.
+  const Vec3 west{-1.4f, 0, -0.1f}, east{1.4f, 0, -0.1f}, middle{0, 0, -0.1f};
+  const std::pair<const char*, std::vector<Walk>> cases[] = {
+      {"a simpler cat meets a room cat", {{kSimpler, west, east}, {kRoomCat, east, west}}},
+      {"two simpler cats meet", {{kSimpler, west, east}, {kOtherSimpler, east, west}}},
+      {"two running simpler cats meet",
+       {{kSimpler, west, east, true, true}, {kOtherSimpler, east, west, true, true}}},
+      {"a simpler cat passes a room cat at rest", {{kSimpler, west, east}, {kRoomCat, middle, middle}}},
+      {"a running simpler cat passes a room cat at rest",
+       {{kSimpler, west, east, true, true}, {kRoomCat, middle, middle}}},
+      {"a simpler cat passes another at rest", {{kSimpler, west, east}, {kOtherSimpler, middle, middle}}},
+      {"a room cat passes a simpler cat at rest", {{kRoomCat, west, east}, {kSimpler, middle, middle}}},
+      {"three meet", {{kSimpler, west, east}, {kRoomCat, east, west}, {kOtherRoomCat, middle, middle}}},
+      {"a simpler cat finds its spot taken",
+       {{kSimpler, west, east, false, true}, {kOtherSimpler, east, east}}},
+  };
+  for (const auto& [name, walks] : cases) {
+    SCOPED_TRACE(name);
+    GameDataManager& data = *GameDataManager::Instance();
+    for (const int cat : {kRoomCat, kOtherRoomCat, kSimpler, kOtherSimpler}) data.SetCatSelectState(cat, 0);
+    std::vector<int> cats;
+    for (const Walk& walk : walks) cats.push_back(walk.cat);
+    data.setLevelNumber(500);
+    for (const int cat : cats) data.SetCatSelectState(cat, 1);
+    game().Open(kPetRoomScene);
+    game().Step(2);
+    for (const Walk& walk : walks) Send(walk.cat, walk.from, walk.to);
+    for (const Walk& walk : walks) {
+      if (!walk.runs) continue;
+      CatWanderer& wanderer = *Cat(walk.cat).Get<CatController>()->catAI;
+      ASSERT_TRUE(game().AdvanceUntil([&] { return wanderer.MoveTarget_MoveFlag; }, 10));
+      wanderer.speed = 2;
+    }
+
+    const auto body_of = [](int cat) -> SceneObject& { return *Cat(cat).Get<CatController>()->Cat; };
+    const auto radius_of = [&](int cat) {
+      SceneObject& body = body_of(cat);
+      return WandersAlone(cat) ? body.Get<NavMeshObstacle>()->radius : body.Get<NavMeshAgent>()->radius;
+    };
+    float worst = 10;  ///< The smallest gap between two bodies, as a share of the sum of their radii.
+    for (int frame = 0; frame < 60 * 12; ++frame) {
+      game().Step();
+      for (std::size_t i = 0; i < cats.size(); ++i) {
+        for (std::size_t j = 0; j < i; ++j) {
+          const Vec3 apart = body_of(cats[i]).Position() - body_of(cats[j]).Position();
+          worst = std::min(worst,
+                           glm::length(Vec2(apart.x, apart.z)) / (radius_of(cats[i]) + radius_of(cats[j])));
+        }
+      }
+    }
+    EXPECT_GT(worst, 0.9f) << "they walk through each other";
+    for (const Walk& walk : walks) {
+      if (walk.from == walk.to || !walk.arrives) continue;
+      EXPECT_FALSE(Cat(walk.cat).Get<CatController>()->catAI->OnMove_Flag) << walk.cat << " walks on";
+      EXPECT_LT(glm::distance(body_of(walk.cat).Position(), walk.to), 0.45f) << walk.cat << " did not arrive";
+    }
+  }
+}
+
 /// Ten cats, two of them of the simpler kind, and ten minutes.
 TEST_F(RoomCats, TenCatsForTenMinutesStayOnTheFloorOutOfTheFurnitureAndNeverGetStuck) {
   const std::initializer_list<int> kCats = {0, 1, 2, 5, 8, 14, 20, 30, 40, 45};
@@ -167,9 +261,12 @@ TEST_F(RoomCats, TenCatsForTenMinutesStayOnTheFloorOutOfTheFurnitureAndNeverGetS
       }
       Watch& watch = watches[cat];
       const float moved = glm::distance(place, watch.last_place);
-      const Animator& animator = *Cat(cat).Get<CatController>()->animator;
+      const CatController& controller = *Cat(cat).Get<CatController>();
+      const Animator& animator = *controller.animator;
       const bool walking = animator.GetBool("Walk") || animator.GetBool("Trot") || animator.GetBool("Run");
-      watch.still_walking = walking && moved < 0.05f ? watch.still_walking + kLook : 0;
+      // One of the simpler kind that no camera sees is switched off where it stands, in whatever gait.
+      const bool unseen = WandersAlone(cat) && !controller.catAI->IsEnabled();
+      watch.still_walking = walking && !unseen && moved < 0.05f ? watch.still_walking + kLook : 0;
       ASSERT_LT(watch.still_walking, 5) << cat << " walks on the spot at " << time;
       watch.distance += moved;
       watch.last_place = place;

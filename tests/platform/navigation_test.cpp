@@ -1,6 +1,7 @@
 #include "platform/nav/nav_mesh.h"
 #include "platform/physics/character_controller.h"
 #include "platform/physics/physics_3d.h"
+#include "platform/scene/time.h"
 #include "support/game_test.h"
 
 namespace orbly {
@@ -83,7 +84,17 @@ TEST_F(Navigation, AgentsThatStandOnOneSpotEdgeApartButStayOnTheFloor) {
   }
 }
 
-TEST_F(Navigation, AgentsOnTheirWayStepRoundEachOtherAndThoseStandingInIt) {
+/// Walks a body straight at `goal` by other means, steered round the agents and the other bodies.
+class BodyWalk final : public Component {
+ public:
+  Vec3 goal{0};
+  void OnUpdate() override {
+    const Vec3 step = object().Get<NavMeshObstacle>()->StepToward(goal, 1, Time::Delta());
+    object().SetPosition(object().Position() + step);
+  }
+};
+
+TEST_F(Navigation, AgentsAndBodiesOnTheirWayStepRoundEachOtherAndThoseStandingInIt) {
   struct Walk {
     Vec3 from, to;
     bool body = false;  ///< Moved by other means: an obstacle, not an agent.
@@ -95,6 +106,8 @@ TEST_F(Navigation, AgentsOnTheirWayStepRoundEachOtherAndThoseStandingInIt) {
       {"overtaking", {{south, north}, {south + Vec3(0, 0, 1), Vec3(-2.5f, 0, 0.9f)}}},
       {"past one standing", {{south, north}, {middle, middle}}},
       {"past a body", {{south, north}, {middle, middle, true}}},
+      {"head on with a walking body", {{south, north}, {north, south, true}}},
+      {"a body past a body", {{south, north, true}, {middle, middle, true}}},
   };
   for (const auto& [name, walks] : cases) {
     SCOPED_TRACE(name);
@@ -104,6 +117,7 @@ TEST_F(Navigation, AgentsOnTheirWayStepRoundEachOtherAndThoseStandingInIt) {
       walkers.push_back(&walker);
       if (walk.body) {
         walker.Add<NavMeshObstacle>();
+        if (walk.from != walk.to) walker.Add<BodyWalk>().goal = walk.to;
       } else {
         walker.Add<NavMeshAgent>().speed = walkers.size() == 1 ? 1.2f : 0.6f;
       }
@@ -111,7 +125,7 @@ TEST_F(Navigation, AgentsOnTheirWayStepRoundEachOtherAndThoseStandingInIt) {
     game().Step();
     const auto agent = [&](std::size_t i) { return walkers[i]->Get<NavMeshAgent>(); };
     for (std::size_t i = 0; i < walks.size(); ++i) {
-      if (walks[i].from != walks[i].to) {
+      if (walks[i].from != walks[i].to && !walks[i].body) {
         ASSERT_TRUE(agent(i)->SetDestination(walks[i].to));
       }
     }
@@ -124,7 +138,9 @@ TEST_F(Navigation, AgentsOnTheirWayStepRoundEachOtherAndThoseStandingInIt) {
     EXPECT_GT(closest, 1.5f * kRadius) << "they do not walk through each other";
     for (std::size_t i = 0; i < walks.size(); ++i) {
       if (walks[i].from == walks[i].to) continue;
-      EXPECT_FALSE(agent(i)->HasPath()) << i;
+      if (!walks[i].body) {
+        EXPECT_FALSE(agent(i)->HasPath()) << i;
+      }
       EXPECT_LT(glm::distance(walkers[i]->Position(), walks[i].to), 0.05f) << i;
     }
     for (SceneObject* walker : walkers) walker->Destroy();

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/render/camera.h"
+#include "platform/render/drawing_warm_up.h"
 #include "platform/render/label.h"
 #include "platform/render/line_renderer.h"
 #include "platform/render/mesh_builder.h"
@@ -305,6 +306,20 @@ TEST_F(RenderTest, PagesGoWhenReleasedOrOverBudgetAndComeBackWhenDrawn) {
   }
   EXPECT_LT(display.texture_bytes(), 64u << 20);
   shown.sprite = square;
+  Draw();
+  EXPECT_THAT(At(0, 0), Shows(kRed));
+}
+
+TEST_F(RenderTest, TheDrawingWarmUpShowsOnlyItsCoverForOneFrame) {
+  Put(kRed, {0, 0, 0});
+  const Ref<SceneObject> warm_up = &NewObject("WarmUp");
+  warm_up->Add<DrawingWarmUp>();
+  Draw();
+  for (const Vec2 point : {Vec2(0), Vec2(-200, -350), Vec2(0, 20), Vec2(200, 350)}) {
+    EXPECT_THAT(At(point.x, point.y), Shows(0x2b1822u)) << point.x << ", " << point.y;
+  }
+  game().Step();
+  EXPECT_EQ(warm_up.Get(), nullptr);
   Draw();
   EXPECT_THAT(At(0, 0), Shows(kRed));
 }

@@ -11,6 +11,7 @@
 
 #include "content/maps/map_creatures.h"
 #include "content/maps/map_props.h"
+#include "platform/base/background.h"
 #include "platform/base/random.h"
 #include "platform/render/mesh_builder.h"
 
@@ -795,23 +796,41 @@ std::vector<PropShape> PropsOf(const Chapter& chapter) {
   return props;
 }
 
+namespace {
+
+/// The cells of one stretch, modelled together in the background while the scene is built.
+class StretchModel {
+ public:
+  StretchModel(const Chapter& chapter, int index)
+      : modelling_(RunInBackground([&chapter, index] { return ModelStretch(chapter, index); })) {}
+
+  /// Waits for the modelling the first time.
+  Mesh Take(int cell) {
+    if (modelling_.valid()) cells_ = modelling_.get();
+    return std::move(cells_[cell]);
+  }
+
+ private:
+  std::future<std::vector<Mesh>> modelling_;
+  std::vector<Mesh> cells_;
+};
+
+}  // namespace
+
 void BuildLandscape(const Chapter& chapter, SceneObject& parent) {
   const int stretches = StretchCount(chapter);
   const LandscapeLook& look = LookOf(chapter);
   for (int index = 0; index < stretches; ++index) {
-    // The cells of a stretch are modelled together, when the first of them is drawn. Their see-through parts
-    // (water, shadows, patches of colour) are drawn after all the land, which would hide them where they
-    // reach over a nearer cell.
-    auto modelled = std::make_shared<std::vector<Mesh>>();
+    // Each cell is a renderer of its own, so that those out of view cost nothing to draw. Their see-through
+    // parts (water, shadows, patches of colour) are drawn after all the land, which would hide them where
+    // they reach over a nearer cell.
+    auto modelled = std::make_shared<StretchModel>(chapter, index);
     for (int cell = 0; cell < 2 * StretchCells::kCount; ++cell) {
       const bool clear = cell >= StretchCells::kCount;
       auto& land = parent
                        .AddChild(fmt::format("Stretch{}-{}{}", index, cell % StretchCells::kCount,
                                              clear ? "-Clear" : ""))
-                       .Add<MeshRenderer>(SharedMesh([&chapter, index, cell, modelled] {
-                         if (modelled->empty()) *modelled = ModelStretch(chapter, index);
-                         return std::move((*modelled)[cell]);
-                       }));
+                       .Add<MeshRenderer>(SharedMesh([cell, modelled] { return modelled->Take(cell); }));
       land.outline_width = 0.03f;
       land.fog = look.fog;
       land.materials = {MeshMaterial{}, MeshMaterial{.lit = false},

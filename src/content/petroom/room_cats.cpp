@@ -81,7 +81,8 @@ void BuildLoneCat(SceneObject& cat, int index) {
   walker.radius = kCatRadius;
   walker.height = kCatHeight;
   walker.solids = MaskOf(kRoomFloorLayer) | MaskOf(kRoomWallLayer);
-  // The cats that walk the room's floor step round it and make way for it.
+  // The cats that walk the room's floor step round it and make way for it, and it steers its own steps round
+  // them.
   body.Add<NavMeshObstacle>().radius = kCatRadius;
   const CatBody looks = AddCatBody(body, index);
   AddTouchSpots(body);

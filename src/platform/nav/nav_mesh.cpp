@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 
 namespace orbly {
 namespace {
@@ -81,6 +82,69 @@ constexpr float kGiveUpSeconds = 1;
 /// `v` turned a quarter to the right, seen from above.
 Vec2 RightOf(Vec2 v) {
   return {-v.y, v.x};
+}
+
+Vec2 AlongFloor(Vec3 v) {
+  return {v.x, v.z};
+}
+
+/// Calls `visit(position, radius, velocity along the floor, which way to part from one on the same spot)`
+/// for every agent and every obstacle but `self`.
+template <class Visit>
+void ForEachOther(const Component* self, Visit visit) {
+  // Two on one spot part along a way of their own, chosen by who came first.
+  const auto way_apart = [self](const Component* other) { return std::less<>{}(other, self) ? 1.f : -1.f; };
+  for (const NavMeshAgent* other : Running().agents) {
+    if (other != self)
+      visit(other->object().Position(), other->radius, AlongFloor(other->velocity()), way_apart(other));
+  }
+  for (const NavMeshObstacle* other : Running().obstacles) {
+    if (other != self)
+      visit(other->object().Position(), other->radius, AlongFloor(other->velocity()), way_apart(other));
+  }
+}
+
+/// The sum of how far, and which way, `self`, of `radius` at `here`, overlaps the others.
+Vec2 Overlap(const Component* self, Vec3 here, float radius) {
+  Vec2 away{0};
+  ForEachOther(self, [&](Vec3 there, float its_radius, Vec2 /*its_velocity*/, float way_apart) {
+    const Vec2 apart = AlongFloor(here - there);
+    const float distance = glm::length(apart);
+    const float overlap = radius + its_radius - distance;
+    if (overlap <= 0) return;
+    away += distance > 1e-4f ? apart / distance * overlap : Vec2(way_apart, 0) * overlap;
+  });
+  return away;
+}
+
+/// The step that takes `self` out of the others it overlaps at `here`, at no more than the parting speed.
+Vec2 Parting(const Component* self, Vec3 here, float radius, float seconds) {
+  const Vec2 overlap = Overlap(self, here, radius);
+  return overlap == Vec2(0) ? overlap
+                            : Normalized(overlap) * std::min(glm::length(overlap), kParting * seconds);
+}
+
+/// Which way, and how urgently, `self`, of `radius` at `here` and going at `speed`, turns aside from
+/// `heading` to pass the others ahead.
+Vec2 Sidestep(const Component* self, Vec3 here, float radius, float speed, Vec2 heading) {
+  const float look = speed * kLookAhead;
+  Vec2 aside{0};
+  ForEachOther(self, [&](Vec3 there, float its_radius, Vec2 its_velocity, float /*way_apart*/) {
+    const Vec2 ahead = AlongFloor(there - here);
+    const float along = glm::dot(ahead, heading);
+    const float clearance = radius + its_radius;
+    if (along <= 0 || along > clearance + look) return;
+    // One that walks on ahead at least as fast is no one to pass.
+    if (glm::dot(its_velocity, heading) >= speed) return;
+    // How far the other stands to the right of the line walked; it passes clear beyond `clearance`.
+    const float right = glm::dot(ahead, RightOf(heading));
+    if (std::abs(right) >= clearance) return;
+    // Step to the side it is not on, and to the right for one dead ahead, so that two who meet head on pass.
+    const float side = right > 0.05f * clearance ? -1.f : 1.f;
+    const float nearness = 1 - std::max(along - clearance, 0.f) / look;
+    aside += RightOf(heading) * side * (1 - std::abs(right) / clearance) * nearness;
+  });
+  return aside;
 }
 
 }  // namespace
@@ -277,6 +341,39 @@ void NavMeshAgent::Warp(Vec3 position) {
 
 void NavMeshObstacle::OnEnable() {
   Running().obstacles.push_back(this);
+  last_position_ = object().Position();
+  velocity_ = Vec3(0);
+}
+
+void NavMeshObstacle::OnUpdate() {
+  const float seconds = Time::Delta();
+  if (seconds <= 0) return;
+  const Vec3 here = object().Position();
+  velocity_ = (here - last_position_) / seconds;
+  last_position_ = here;
+}
+
+Vec3 NavMeshObstacle::StepToward(Vec3 goal, float speed, float seconds) const {
+  const Vec3 here = object().Position();
+  const Vec2 toward{goal.x - here.x, goal.z - here.z};
+  const float distance = glm::length(toward);
+  const float stride = std::min(speed * seconds, distance);
+  Vec2 step{0};
+  if (distance > 1e-4f) {
+    const Vec2 heading = toward / distance;
+    const Vec2 aside = Sidestep(this, here, radius, speed, heading);
+    // The last step goes straight to the goal, as an agent's does to the end of its way.
+    step = (aside == Vec2(0) || distance <= speed * seconds ? heading : Normalized(heading + aside)) * stride;
+  }
+  // Nothing of the step goes further into those it touches; the rest of it slides along them.
+  ForEachOther(this, [&](Vec3 there, float its_radius, Vec2 /*its_velocity*/, float /*way_apart*/) {
+    const Vec2 apart = AlongFloor(here - there);
+    const float gap = glm::length(apart);
+    if (gap >= radius + its_radius || gap < 1e-4f) return;
+    step -= apart / gap * std::min(glm::dot(step, apart / gap), 0.f);
+  });
+  step += Parting(this, here, radius, seconds);
+  return {step.x, 0, step.y};
 }
 
 void NavMeshObstacle::OnDisable() {
@@ -306,52 +403,6 @@ void NavMeshAgent::OnUpdate() {
   }
 }
 
-template <class Visit>
-void NavMeshAgent::ForEachOther(Visit visit) const {
-  for (const NavMeshAgent* other : Running().agents) {
-    if (other == this) continue;
-    // Two on one spot part along a way of their own, chosen by who came first.
-    visit(other->object().Position(), other->radius, Vec2(other->velocity_.x, other->velocity_.z),
-          other < this ? 1.f : -1.f);
-  }
-  for (const NavMeshObstacle* obstacle : Running().obstacles) {
-    visit(obstacle->object().Position(), obstacle->radius, Vec2(0), 1.f);
-  }
-}
-
-Vec2 NavMeshAgent::Overlap(Vec3 here) const {
-  Vec2 away{0};
-  ForEachOther([&](Vec3 there, float its_radius, Vec2 /*its_velocity*/, float way_apart) {
-    const Vec2 apart{here.x - there.x, here.z - there.z};
-    const float distance = glm::length(apart);
-    const float overlap = radius + its_radius - distance;
-    if (overlap <= 0) return;
-    away += distance > 1e-4f ? apart / distance * overlap : Vec2(way_apart, 0) * overlap;
-  });
-  return away;
-}
-
-Vec2 NavMeshAgent::Sidestep(Vec3 here, Vec2 heading) const {
-  const float look = speed * kLookAhead;
-  Vec2 aside{0};
-  ForEachOther([&](Vec3 there, float its_radius, Vec2 its_velocity, float /*way_apart*/) {
-    const Vec2 ahead{there.x - here.x, there.z - here.z};
-    const float along = glm::dot(ahead, heading);
-    const float clearance = radius + its_radius;
-    if (along <= 0 || along > clearance + look) return;
-    // One that walks on ahead at least as fast is no one to pass.
-    if (glm::dot(its_velocity, heading) >= speed) return;
-    // How far the other stands to the right of the line walked; it passes clear beyond `clearance`.
-    const float right = glm::dot(ahead, RightOf(heading));
-    if (std::abs(right) >= clearance) return;
-    // Step to the side it is not on, and to the right for one dead ahead, so that two who meet head on pass.
-    const float side = right > 0.05f * clearance ? -1.f : 1.f;
-    const float nearness = 1 - std::max(along - clearance, 0.f) / look;
-    aside += RightOf(heading) * side * (1 - std::abs(right) / clearance) * nearness;
-  });
-  return aside;
-}
-
 std::optional<Vec3> NavMeshAgent::OnFloor(Vec3 wanted) {
   const NavSurface* surface = NavSurface::Current();
   return surface && surface->mesh ? surface->mesh->NearestPoint(wanted, 0.1f) : std::nullopt;
@@ -359,10 +410,8 @@ std::optional<Vec3> NavMeshAgent::OnFloor(Vec3 wanted) {
 
 void NavMeshAgent::KeepApart(float seconds) {
   const Vec3 here = object().Position();
-  const Vec2 away = Overlap(here);
-  if (away == Vec2(0)) return;
-  const float step = std::min(glm::length(away), kParting * seconds);
-  const Vec2 push = Normalized(away) * step;
+  const Vec2 push = Parting(this, here, radius, seconds);
+  if (push == Vec2(0)) return;
   object().SetPosition(OnFloor(here + Vec3(push.x, 0, push.y)).value_or(here));
 }
 
@@ -371,16 +420,13 @@ void NavMeshAgent::FollowWay(float seconds) {
   Vec3 position = start;
   float step = speed * seconds;
   const Vec2 toward{corners_.front().x - start.x, corners_.front().z - start.z};
-  const Vec2 aside = glm::length(toward) > 1e-4f ? Sidestep(start, Normalized(toward)) : Vec2(0);
+  const Vec2 aside =
+      glm::length(toward) > 1e-4f ? Sidestep(this, start, radius, speed, Normalized(toward)) : Vec2(0);
   if (aside != Vec2(0)) {
     // Round another agent: bend the step aside, keep out of whoever it still touches, and stay on the floor.
     Vec2 heading = Normalized(Normalized(toward) + aside);
     if (glm::length(toward) <= step) heading = Normalized(toward);
-    const Vec2 overlap = Overlap(start);
-    const Vec2 parting = overlap == Vec2(0)
-                             ? overlap
-                             : Normalized(overlap) * std::min(glm::length(overlap), kParting * seconds);
-    const Vec2 moved = heading * std::min(step, glm::length(toward)) + parting;
+    const Vec2 moved = heading * std::min(step, glm::length(toward)) + Parting(this, start, radius, seconds);
     position = OnFloor(start + Vec3(moved.x, 0, moved.y)).value_or(start);
     const float gained = glm::length(toward) - glm::distance(position, corners_.front());
     held_up_ = gained < kHeldUpShare * step ? held_up_ + seconds : 0;

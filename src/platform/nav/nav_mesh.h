@@ -59,13 +59,25 @@ class NavSurface final : public Component {
   void OnDisable() override;
 };
 
-/// A body that gets about by other means, which the agents keep clear of as of one of them standing still.
+/// A body that gets about by other means, which the agents keep clear of as of one of them. Whatever moves it
+/// can have its steps steered round the agents and the other bodies, as an agent steers its own.
 class NavMeshObstacle final : public Component {
  public:
   float radius = 0.3f;
 
+  /// The step toward `goal` that the body takes in `seconds` at `speed`: straight at it without overshooting,
+  /// bent aside round those ahead, and out of any that it touches. Along the floor only.
+  Vec3 StepToward(Vec3 goal, float speed, float seconds) const;
+  /// The velocity of the last frame.
+  Vec3 velocity() const { return velocity_; }
+
   void OnEnable() override;
+  void OnUpdate() override;
   void OnDisable() override;
+
+ private:
+  Vec3 last_position_{0};
+  Vec3 velocity_{0};
 };
 
 /// Walks its object over the scene's NavSurface, turning to face the way it goes. One that stands still edges
@@ -100,14 +112,6 @@ class NavMeshAgent final : public Component {
  private:
   void FollowWay(float seconds);
   void KeepApart(float seconds);
-  /// Calls `visit(position, radius, velocity along the floor, which way to part from one on the same spot)`
-  /// for every other agent and every obstacle.
-  template <class Visit>
-  void ForEachOther(Visit visit) const;
-  /// The sum of how far, and which way, the agent at `here` overlaps the others.
-  Vec2 Overlap(Vec3 here) const;
-  /// Which way, and how urgently, to turn aside from `heading` to pass the agents ahead.
-  Vec2 Sidestep(Vec3 here, Vec2 heading) const;
   /// The walkable point nearest to `wanted`, when there is one close by.
   static std::optional<Vec3> OnFloor(Vec3 wanted);
 
