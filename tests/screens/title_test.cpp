@@ -9,6 +9,7 @@
 #include "screens/title/start_game_scripte.h"
 #include "support/game_test.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 namespace orbly {
@@ -55,6 +56,23 @@ TEST_F(TitleTest, StartOpensTheChapterAfterTheHighestLevelWon) {
     OpenTitle();
     Tap("ButtonStart");
     EXPECT_EQ(ActiveSceneName(), scene);
+  }
+}
+
+TEST_F(TitleTest, OnEveryScreenTheLogoHidesTheBackdropsBigCloudAndKeepsClearOfTheExitButton) {
+  // From the art: the sign's edges and the highest bubble, from the logo's middle; the edges of the big
+  // cloud in the meadow behind it; the exit button's lowest point, from the top of the screen.
+  constexpr float kSignTop = 65, kSignBottom = -96, kBubblesTop = 100;
+  constexpr float kCloudTop = 257, kCloudBottom = 177;
+  constexpr float kExitButtonBottom = -80;
+  for (const Vec2 screen : {Vec2(480, 800), Vec2(1080, 2400), Vec2(1080, 2520), Vec2(1536, 2048)}) {
+    SCOPED_TRACE(fmt::format("{}x{}", screen.x, screen.y));
+    Launch({.screen = screen});
+    OpenTitle();
+    const float logo = FindObject("Logo")->Position().y;
+    EXPECT_LT(logo + kSignBottom, kCloudBottom);
+    EXPECT_GT(logo + kSignTop, kCloudTop);
+    EXPECT_LT(logo + kBubblesTop, FindObject("Top")->Position().y + kExitButtonBottom);
   }
 }
 

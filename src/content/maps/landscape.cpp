@@ -33,8 +33,6 @@ constexpr float kStreamHalfWidth = 1.2f;
 constexpr float kLevelLand = 2.6f;
 /// Groups of props, on top of the single plants.
 constexpr int kGroupsInStretch = 2;
-constexpr int kWaysideInStretch = 3;
-constexpr int kGroundSpotsInStretch = 3;
 
 enum class Water { kNone, kStreams, kSea, kIce, kGlowingStreams };
 
@@ -44,8 +42,10 @@ struct Dressing {
   Color path;
   Color water;
   Water water_kind;
-  float hills;  ///< Height of the rolling land beside the path.
-  int plants;   ///< Trees, bushes and such in each stretch.
+  float hills;       ///< Height of the rolling land beside the path.
+  int plants;        ///< Trees, bushes and such in each stretch.
+  int wayside;       ///< Small things at the path's edge in each stretch.
+  int ground_spots;  ///< Soft spots of colour in each stretch.
   Foliage leaves, leaves_other;
   Color patch;  ///< Broad patches over the ground: clover, dune grass, fallen leaves, blue drifts, moss.
   std::array<Color, 2>
@@ -61,6 +61,8 @@ const Dressing& DressingOf(const Chapter& chapter) {
        Water::kStreams,
        1.6f,
        4,
+       3,
+       3,
        {Rgb(0x3f9a3a), Rgb(0x8fdc5a)},
        {Rgb(0xe06a9a), Rgb(0xffb8d4)},
        Rgb(0x4fa83e),
@@ -72,6 +74,8 @@ const Dressing& DressingOf(const Chapter& chapter) {
        Water::kSea,
        0.8f,
        4,
+       3,
+       3,
        {Rgb(0x2f9a4a), Rgb(0x7fdc5a)},
        {Rgb(0x4aa85a), Rgb(0xa8e878)},
        Rgb(0xb5cc6a),
@@ -83,6 +87,8 @@ const Dressing& DressingOf(const Chapter& chapter) {
        Water::kStreams,
        2.2f,
        4,
+       3,
+       3,
        {Rgb(0xd0502a), Rgb(0xff9a3c)},
        {Rgb(0xc07a1a), Rgb(0xffd23f)},
        Rgb(0xe0863a),
@@ -93,22 +99,26 @@ const Dressing& DressingOf(const Chapter& chapter) {
        Rgb(0xaee4ff, 0.85f),
        Water::kIce,
        2.6f,
+       3,
        4,
+       3,
        {Rgb(0x2f7a5a), Rgb(0x5fae7a)},
        {Rgb(0x2f7a5a), Rgb(0x5fae7a)},
        Rgb(0x98b2e8),
-       {Rgb(0xe4f6ff), Rgb(0x8eaae4)}},
+       {Rgb(0xa8d4ff), Rgb(0x8eaae4)}},
       {Rgb(0x2a4a6a),
        Rgb(0x3f6a8a),
        Rgb(0x7a72c0),
        Rgb(0x7af0ff, 0.7f),
        Water::kGlowingStreams,
        1.4f,
-       4,
+       3,
+       5,
+       5,
        {Rgb(0x3a3a8a), Rgb(0x6a5fc8)},
        {Rgb(0x8a3a9a), Rgb(0xd07ae0)},
        Rgb(0x30607e),
-       {Rgb(0x3a8a9a), Rgb(0x5a4aa8)}},
+       {Rgb(0x3ab8b0), Rgb(0x7a5ad0)}},
   };
   return kDressings[chapter.number - 1];
 }
@@ -238,8 +248,9 @@ std::optional<Vec3> SpotBesideThePath(const Chapter& chapter, const std::vector<
 }
 
 /// Small things at the path's edge: they fill the near view, where the land beside the path is all there is.
+/// The snow and the night have the more kinds, since their ground, pale or dark, shows little on its own.
 void AddWaysideThing(MeshBuilder& mesh, const Chapter& chapter, Vec3 at, Random& random) {
-  const int pick = random.Below(3);
+  const int pick = random.Below(chapter.number == 4 ? 5 : chapter.number == 5 ? 6 : 3);
   switch (chapter.number * 10 + pick) {
     case 10:
     case 11:
@@ -254,15 +265,28 @@ void AddWaysideThing(MeshBuilder& mesh, const Chapter& chapter, Vec3 at, Random&
     case 30:
       return AddPumpkin(mesh, at, 0.8f);
     case 40:
-      return AddSnowdrift(mesh, at, random.Uniform(0.8f, 1.2f));
     case 41:
+      return AddHolly(mesh, at, random.Uniform(0.8f, 1.1f), random);
+    case 42:
       return AddRock(mesh, at, 0.6f, Rgb(0xaab4d8));
+    case 43:
+      return AddPine(mesh, at, random.Uniform(0.45f, 0.6f), DressingOf(chapter).leaves, true);
+    case 44:
+      return AddCrystal(mesh, at, 0.6f, Rgb(0x9ae0ff));
     case 50:
       return AddLantern(mesh, at, Rgb(0xffe38a));
     case 51:
       return AddCrystal(mesh, at, 0.6f, Rgb(0xff9ae8));
+    case 52:
+      return AddFlowers(mesh, at, random, true);
+    case 53:
+      return AddStarStone(mesh, at, random.Uniform(0, 72), Rgb(0xffe38a));
+    case 54:
+      return AddStarStone(mesh, at, random.Uniform(0, 72), Rgb(0x9af4ff));
+    case 55:
+      return AddMushroom(mesh, at, 0.6f, Rgb(0xff9ae8), true);
     default:
-      return chapter.number == 4 ? AddCrystal(mesh, at, 0.6f, Rgb(0x9ae0ff)) : AddFlowers(mesh, at, random);
+      return AddFlowers(mesh, at, random);
   }
 }
 
@@ -294,6 +318,40 @@ Vec3 OnHighestGround(const Chapter& chapter, Vec3 at, float radius) {
         at.y, TerrainHeight(chapter, Vec2(at.x, at.z) + Vec2(std::cos(around), std::sin(around)) * radius));
   }
   return at;
+}
+
+/// A sled at the end of the two grooves that it left in the snow, a gentle curve over the ground about `at`,
+/// heading along `turn` degrees from the way ahead, or the other way where that one would end nearer the
+/// path.
+void AddSledRun(MeshBuilder& mesh, const Chapter& chapter, Vec3 at, float turn) {
+  constexpr int kSteps = 6;
+  constexpr float kLength = 3.2f, kGauge = 0.48f, kBend = 0.9f;
+  const float heading = Radians(turn);
+  Vec2 ahead{std::sin(heading), std::cos(heading)};
+  if (std::abs(at.x + ahead.x - PathX(at.z + ahead.y)) < std::abs(at.x - PathX(at.z))) ahead = -ahead;
+  const Vec2 across{ahead.y, -ahead.x};
+  const auto along = [&](float t, float side) {
+    return Vec2(at.x, at.z) + ahead * (t * kLength) + across * (side * kGauge + kBend * t * t);
+  };
+  mesh.Outline(0).Material(kClearPart).Paint(Rgb(0x7890c8, 0.8f));
+  for (const float side : {-0.5f, 0.5f}) {
+    std::vector<Vec3> groove;
+    for (int step = 0; step <= kSteps; ++step) {
+      const Vec2 place = along(static_cast<float>(step) / kSteps - 0.5f, side);
+      // Far enough over the ground that its rise between the ground's corners never hides them.
+      groove.emplace_back(place.x, TerrainHeight(chapter, place) + 0.3f, place.y);
+    }
+    mesh.Ribbon(groove, 0.1f);
+  }
+  mesh.Material(kLitPart).Outline(1);
+  // Where the grooves end, turned the way that they bend (its front is its -z), with the snow that it pushed
+  // up as it stopped.
+  const Vec2 end = along(0.5f + 0.5f / kLength, 0);
+  const Vec2 last = glm::normalize(along(0.5f, 0) - along(0.4f, 0));
+  AddSled(mesh, OnHighestGround(chapter, {end.x, TerrainHeight(chapter, end), end.y}, 0.6f),
+          Degrees(std::atan2(last.x, last.y)) + 180);
+  const Vec2 drift = end + last * 0.8f;
+  AddSnowdrift(mesh, OnHighestGround(chapter, {drift.x, TerrainHeight(chapter, drift), drift.y}, 0.3f), 0.6f);
 }
 
 void AddPlant(MeshBuilder& mesh, const Chapter& chapter, Vec3 at, Random& random) {
@@ -590,6 +648,79 @@ void AddGroup(MeshBuilder& mesh, const Chapter& chapter, Vec3 at, Random& random
   }
 }
 
+/// Landmarks stand about every this far along the way, the first this far from the first level.
+constexpr float kLandmarkEvery = 40;
+constexpr float kLandmarkFirst = 6;
+
+/// How well a landmark at `at` is framed on the narrowest screen (480 across, however tall) from the levels
+/// that lead up to it, where it stands up the screen ahead of the player: the least room left between it and
+/// a side of the screen, as a share of the half width there. Below 0 a side cuts it.
+float LandmarkFraming(const Chapter& chapter, Vec3 at) {
+  // About as big as the largest of them, a lighthouse.
+  constexpr float kRadius = 1.3f;
+  constexpr float kHeight = 5.7f;
+  // Further back, it is small and high up the screen, where the view is wide.
+  constexpr float kFarthest = 20;
+  const float pitch = Radians(kMapCameraPitch);
+  const Vec3 forward{0, -std::sin(pitch), std::cos(pitch)};
+  const float spread = std::tan(Radians(kMapFieldOfView / 2)) * kDesignWidth / kDesignHeight;
+  const float last_z = static_cast<float>(chapter.LevelCount() - 1) * kLevelSpacing;
+  float least = 1;
+  for (float level_z = std::max(std::ceil((at.z - kFarthest) / kLevelSpacing) * kLevelSpacing, 0.f);
+       level_z <= std::min(at.z, last_z); level_z += kLevelSpacing) {
+    const Vec3 camera = Vec3(PathX(level_z), 0, level_z) + kMapCameraOffset;
+    for (int corner = 0; corner < 8; ++corner) {
+      const Vec3 point = at + Vec3(corner & 1 ? kRadius : -kRadius, corner & 2 ? kHeight : 0,
+                                   corner & 4 ? kRadius : -kRadius);
+      const Vec3 seen = point - camera;
+      least = std::min(least, 1 - std::abs(seen.x) / (glm::dot(seen, forward) * spread));
+    }
+  }
+  return least;
+}
+
+/// How many landmarks the chapter's land has room for, the last one stretch before its end.
+int LandmarkCount(const Chapter& chapter) {
+  const float last_z = static_cast<float>(chapter.LevelCount() - 1) * kLevelSpacing;
+  return static_cast<int>((last_z + kAfter - kStretch - kLandmarkFirst) / kLandmarkEvery) + 1;
+}
+
+/// Where landmark number `which` stands: near its even place along the way, beside the path (never out on
+/// the beach) and clear of where the path winds on ahead, since a thing this tall would hide the buttons
+/// behind it; of such places, the one best framed from the levels that lead up to it, so that the screen's
+/// side does not cut it. Nothing past the last.
+std::optional<Vec3> LandmarkSpot(const Chapter& chapter, int which) {
+  constexpr float kBackAtMost = 8, kOnAtMost = 10, kStep = 0.5f;
+  if (which >= LandmarkCount(chapter)) return std::nullopt;
+  const float even = kLandmarkFirst + kLandmarkEvery * static_cast<float>(which);
+  const bool sea = DressingOf(chapter).water_kind == Water::kSea;
+  std::optional<Vec3> best;
+  float best_framing = -1e9f;
+  // Outwards from the even place, so that of equally good places the nearest wins.
+  for (int step = 0; step <= 2 * static_cast<int>(kOnAtMost / kStep); ++step) {
+    const float shift = kStep * static_cast<float>((step + 1) / 2) * (step % 2 == 1 ? 1.f : -1.f);
+    const float z = even + shift;
+    if (shift < -kBackAtMost || z < kLandmarkFirst / 2) continue;
+    if (StreamShare(chapter, z) > 0 || StreamShare(chapter, z - 2.5f) > 0 ||
+        StreamShare(chapter, z + 2.5f) > 0)
+      continue;
+    for (const float side : {-1.f, 1.f}) {
+      if (sea && side > 0) continue;
+      float x = PathX(z) + side * 5;
+      for (float ahead = 0; ahead <= 8; ahead += 1) {
+        const float clear = PathX(z + ahead) + side * 4.f;
+        x = side < 0 ? std::min(x, clear) : std::max(x, clear);
+      }
+      const Vec3 at{x, TerrainHeight(chapter, {x, z}), z};
+      if (const float framing = LandmarkFraming(chapter, at); framing > best_framing) {
+        best_framing = framing;
+        best = at;
+      }
+    }
+  }
+  return best;
+}
+
 /// The meshes of a stretch's cells; `upright`, where given, gains the shape of each thing that stands on it.
 std::vector<Mesh> ModelStretch(const Chapter& chapter, int index, std::vector<PropShape>* upright = nullptr) {
   const Dressing& dressing = DressingOf(chapter);
@@ -662,21 +793,13 @@ std::vector<Mesh> ModelStretch(const Chapter& chapter, int index, std::vector<Pr
     }
   }
 
-  // A landmark every ten levels, on alternate sides, then the small things between.
-  const float landmark_z = std::ceil((z0 - 6) / 40) * 40 + 6;
-  if (landmark_z >= z0 && landmark_z < z0 + kStretch && landmark_z > 0) {
-    const int which = static_cast<int>(landmark_z / 40);
-    // On the side of the bend with the more room, where the view keeps it in sight, and clear of where the
-    // path winds on ahead: a thing this tall would hide the buttons behind it. Never out on the beach.
-    const bool sea = dressing.water_kind == Water::kSea;
-    const float side = PathX(landmark_z) > 0 || sea ? -1.f : 1.f;
-    float x = PathX(landmark_z) + side * 5;
-    for (float ahead = 0; ahead <= 8; ahead += 1) {
-      const float clear = PathX(landmark_z + ahead) + side * 4.f;
-      x = side < 0 ? std::min(x, clear) : std::max(x, clear);
+  // A landmark about every ten levels, then the small things between.
+  const int near_landmark = static_cast<int>(std::round((z0 - kLandmarkFirst) / kLandmarkEvery));
+  for (int which = std::max(near_landmark - 1, 0); which <= near_landmark + 1; ++which) {
+    const std::optional<Vec3> at = LandmarkSpot(chapter, which);
+    if (at && at->z >= z0 && at->z < z0 + kStretch) {
+      place.Add(*at, [&](MeshBuilder& mesh) { AddLandmark(mesh, chapter, *at, which); });
     }
-    const Vec3 at{x, TerrainHeight(chapter, {x, landmark_z}), landmark_z};
-    place.Add(at, [&](MeshBuilder& mesh) { AddLandmark(mesh, chapter, at, which); });
   }
   if (chapter.number == 1 && index % 4 == 0) {
     const float z = z0 + 5;
@@ -703,11 +826,18 @@ std::vector<Mesh> ModelStretch(const Chapter& chapter, int index, std::vector<Pr
     if (const auto spot = FreeSpot(chapter, place.taken(), random, z0, 0.8f, kLevelLand, 10))
       place.Add(*spot, [&](MeshBuilder& mesh) { AddPlant(mesh, chapter, *spot, random); });
   }
-  for (int thing = 0; thing < kWaysideInStretch; ++thing) {
+  for (int thing = 0; thing < dressing.wayside; ++thing) {
     if (const auto spot = SpotBesideThePath(chapter, place.taken(), random, z0, 0.8f))
       place.Add(*spot, [&](MeshBuilder& mesh) { AddWaysideThing(mesh, chapter, *spot, random); });
   }
-  for (int spot = 0; spot < kGroundSpotsInStretch; ++spot) {
+  if (dressing.water_kind == Water::kIce) {
+    // A sled that ran beside the way, not on it.
+    if (const auto at = FreeSpot(chapter, place.taken(), random, z0, 1.9f, kPathHalfWidth + 0.4f, 4, true)) {
+      const float turn = random.Uniform(-35, 35) + (random.Between(0, 1) ? 0.f : 180.f);
+      place.Add(*at, [&](MeshBuilder& mesh) { AddSledRun(mesh, chapter, *at, turn); });
+    }
+  }
+  for (int spot = 0; spot < dressing.ground_spots; ++spot) {
     const Vec2 radii{random.Uniform(1.4f, 2.2f), random.Uniform(1, 1.5f)};
     // Its rim reaches no nearer the path than the level land.
     if (const auto at =
@@ -789,6 +919,14 @@ int StretchCount(const Chapter& chapter) {
 }
 
 }  // namespace
+
+std::vector<Vec3> LandmarksOf(const Chapter& chapter) {
+  std::vector<Vec3> landmarks;
+  for (int which = 0; which < LandmarkCount(chapter); ++which) {
+    if (const std::optional<Vec3> at = LandmarkSpot(chapter, which)) landmarks.push_back(*at);
+  }
+  return landmarks;
+}
 
 std::vector<PropShape> PropsOf(const Chapter& chapter) {
   std::vector<PropShape> props;

@@ -59,6 +59,9 @@ struct PropShape {
 /// water and the patches of colour are not among them.
 std::vector<PropShape> PropsOf(const Chapter& chapter);
 
+/// Where the chapter's landmarks stand, one about every ten levels: windmills, lighthouses, cabins and such.
+std::vector<Vec3> LandmarksOf(const Chapter& chapter);
+
 /// Adds the ground, the path and the scenery below `parent`. They may draw 12,000 triangles in any one view.
 void BuildLandscape(const Chapter& chapter, SceneObject& parent);
 

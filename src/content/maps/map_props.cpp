@@ -166,12 +166,15 @@ void AddSnowman(MeshBuilder& mesh, Vec3 at) {
   mesh.Detail(8).Paint(kSnowShade, kSnow).Sphere({0, 0.38f, 0}, 0.4f);
   mesh.Detail(7).Sphere({0, 0.95f, 0}, 0.28f);
   mesh.Detail(6).Paint(Rgb(0xff8a2a)).Cone({0, 0.95f, -0.26f}, {0, 0.93f, -0.5f}, 0.05f, 0);
+  // Eyes a few pixels across need no more than a few sides.
   mesh.Paint(Rgb(0x4a2a3a))
       .Outline(0)
+      .Detail(3)
       .Sphere({-0.1f, 1.03f, -0.24f}, 0.035f)
       .Sphere({0.1f, 1.03f, -0.24f}, 0.035f);
-  mesh.Outline(1).Paint(Rgb(0xe8485f)).Torus({0, 0.74f, 0}, 0.2f, 0.06f);
-  mesh.Paint(Rgb(0x3a6ad0))
+  mesh.Outline(1).Detail(5).Paint(Rgb(0xe8485f)).Torus({0, 0.74f, 0}, 0.2f, 0.06f);
+  mesh.Detail(6)
+      .Paint(Rgb(0x3a6ad0))
       .Cylinder({0, 1.15f, 0}, {0, 1.42f, 0}, 0.17f)
       .Cylinder({0, 1.15f, 0}, {0, 1.18f, 0}, 0.26f);
   mesh.Detail(12);
@@ -197,6 +200,48 @@ void AddSnowdrift(MeshBuilder& mesh, Vec3 at, float size) {
   mesh.Detail(7).Paint(kSnowShade, kSnow).Ellipsoid({0, 0, 0}, {0.7f, 0.26f, 0.45f});
   mesh.Detail(6).Ellipsoid({0.45f, 0, 0.12f}, {0.4f, 0.18f, 0.32f});
   mesh.Detail(12);
+}
+
+void AddHolly(MeshBuilder& mesh, Vec3 at, float size, Random& random) {
+  AddShadow(mesh, at, 0.55f * size);
+  const auto placed = mesh.Place(at, {0, random.Uniform(0, 360), 0}, size);
+  mesh.Detail(6).Paint(Rgb(0x1f5a44), Rgb(0x3f9a5a));
+  mesh.Ellipsoid({0, 0.3f, 0}, {0.45f, 0.34f, 0.42f});
+  mesh.Detail(5).Ellipsoid({0.34f, 0.2f, 0.1f}, {0.28f, 0.22f, 0.26f});
+  // A dusting of snow on its crown, and berries round it, where one looking down sees them.
+  mesh.Paint(kSnowShade, kSnow).Ellipsoid({-0.08f, 0.6f, 0.08f}, {0.22f, 0.07f, 0.2f});
+  mesh.Outline(0.5f).Detail(3).Paint(Rgb(0xb0182f), Rgb(0xff3a4a));
+  for (const Vec3 berry : {Vec3(0.2f, 0.58f, -0.14f), Vec3(0.28f, 0.52f, -0.04f), Vec3(-0.22f, 0.52f, -0.22f),
+                           Vec3(0.42f, 0.4f, -0.02f)}) {
+    mesh.Sphere(berry, 0.08f);
+  }
+  mesh.Outline(1).Detail(12);
+}
+
+void AddSled(MeshBuilder& mesh, Vec3 at, float turn) {
+  AddShadow(mesh, at, 0.6f);
+  const auto placed = mesh.Place(at, {0, turn, 0});
+  // Runners curling up at the front, slats across them, and a rope to pull it by.
+  mesh.Detail(3).Paint(Rgb(0x8a2030), Rgb(0xd83a4a));
+  for (const float x : {-0.24f, 0.24f}) {
+    mesh.Tube({{x, 0.04f, 0.45f}, {x, 0.04f, -0.42f}, {x, 0.2f, -0.58f}}, 0.04f);
+  }
+  mesh.Paint(kWoodDark, kWood);
+  for (const float z : {-0.28f, 0.f, 0.28f}) mesh.Box({0, 0.1f, z}, {0.62f, 0.05f, 0.22f});
+  mesh.Outline(0).Paint(Rgb(0xf5d36a)).Tube({{-0.22f, 0.2f, -0.58f}, {0.15f, 0.05f, -0.9f}}, 0.02f);
+  mesh.Outline(1).Detail(12);
+}
+
+void AddStarStone(MeshBuilder& mesh, Vec3 at, float turn, Color glow) {
+  {
+    const auto laid = mesh.Place(at + Vec3(0, 0.04f, 0), {90, turn, 0});
+    mesh.Material(kGlowPart).Outline(0.5f).Paint(Darker(glow, 0.8f), glow);
+    mesh.Extrude({0, 0, 0}, StarPolygon(5, 0.4f, 0.19f), 0.06f);
+  }
+  const auto placed = mesh.Place(at);
+  mesh.Material(kClearPart).Outline(0).Detail(7).Paint(Color(Vec3(glow), 0), Color(Vec3(glow), 0.4f));
+  mesh.Disc({0, 0.03f, 0}, {0.9f, 0.75f});
+  mesh.Material(kLitPart).Outline(1).Detail(12);
 }
 
 void AddPumpkin(MeshBuilder& mesh, Vec3 at, float size) {

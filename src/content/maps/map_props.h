@@ -39,6 +39,12 @@ void AddLog(MeshBuilder& mesh, Vec3 at, float turn);
 void AddStarfish(MeshBuilder& mesh, Vec3 at, float turn, Color color);
 /// A low bank of snow.
 void AddSnowdrift(MeshBuilder& mesh, Vec3 at, float size);
+/// A small holly bush under snow, with red berries.
+void AddHolly(MeshBuilder& mesh, Vec3 at, float size, Random& random);
+/// A red sled left in the snow, its front (at first towards the viewer) turned by `turn` degrees.
+void AddSled(MeshBuilder& mesh, Vec3 at, float turn);
+/// A star of glowing stone set in the ground, with a soft halo round it.
+void AddStarStone(MeshBuilder& mesh, Vec3 at, float turn, Color glow);
 void AddPumpkin(MeshBuilder& mesh, Vec3 at, float size);
 void AddHayBale(MeshBuilder& mesh, Vec3 at, float turn);
 /// A low bed of soil with flowers in rows, edged with stones.

@@ -25,6 +25,24 @@ using Title = StartGameScripte;
 constexpr int kTitleCat = 0;
 constexpr float kCatHeight = 230;
 constexpr float kToolRowY = 50;
+/// The logo hangs this far below the top of the screen...
+constexpr float kLogoBelowTop = 205;
+/// ...but its middle stands no higher than this, where its sign still hides the backdrop's big cloud wholly:
+/// on a tall phone the cloud's lower edge would peek out under the sign.
+constexpr float kLogoHighest = 250;
+
+/// Keeps the logo at its place below the top of the screen, which moves with the screen's shape.
+class LogoPlace final : public Component {
+ public:
+  void OnStart() override { Place(); }
+  void OnUpdate() override { Place(); }
+
+ private:
+  void Place() {
+    const float top = object().parent()->Position().y;
+    object().SetLocalPosition({0, std::min(-kLogoBelowTop, kLogoHighest - top), 0});
+  }
+};
 
 void BuildBackdrop() {
   NewObject("Main Camera").Add<Camera>().background = Rgb(0x5bb8f5);
@@ -40,7 +58,8 @@ void BuildCat() {
 }
 
 SceneObject& BuildLogo(SceneObject& root) {
-  SceneObject& logo = AddGroup(AddAnchored(root, "Top", {0, 1}), "Logo", {0, -205});
+  SceneObject& logo = AddGroup(AddAnchored(root, "Top", {0, 1}), "Logo", {0, -kLogoBelowTop});
+  logo.Add<LogoPlace>();
   AddRays(logo, {0, 0}, 560, Rgb(0xfff3a0, 0.55f));
   AddPicture(logo, "title/logo", {0, 0});
   AddPulse(logo, 0.03f);
