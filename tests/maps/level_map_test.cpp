@@ -4,6 +4,7 @@
 #include "model/commondata.h"
 #include "model/game_data_manager.h"
 #include "model/levels.h"
+#include "platform/render/camera.h"
 #include "platform/scene/resources.h"
 #include "screens/map/camera_move.h"
 #include "screens/map/dogpath.h"
@@ -272,6 +273,30 @@ TEST_F(LevelMapTest, ThePlayButtonSendsAHeartIntoTheLevel) {
   EXPECT_TRUE(GameDriver::FindShown("PanelPlay"));
   EXPECT_TRUE(game().AdvanceUntil([] { return ActiveSceneName() == "MainPlayScene"; }, 1.2f));
   EXPECT_EQ(Commondata.level_number, 1);
+}
+
+TEST_F(LevelMapTest, TheFlyingHeartLandsOnTheTopBarsHeartOnEveryScreenShape) {
+  for (const Vec2 screen : {Vec2(480, 800), Vec2(1080, 2400), Vec2(1536, 2048)}) {
+    SCOPED_TRACE(fmt::format("{}x{}", screen.x, screen.y));
+    Launch({.screen = screen});
+    OpenMap(kChapters[0]);
+    game().Tap(*Button(1));
+    ASSERT_TRUE(game().TapNamed("PanelPlay/ButtonPlay"));
+    SceneObject* flying = GameDriver::FindShown("FlyingHeart");
+    ASSERT_TRUE(flying);
+    ASSERT_TRUE(game().AdvanceUntil([] { return GameDriver::FindShown("HeartLanded") != nullptr; }, 2));
+    const SceneObject* top_bar_heart = GameDriver::FindShown("TopBar/Hearts/Heart1");
+    ASSERT_TRUE(top_bar_heart);
+    const Camera& ui_camera = *Camera::For(top_bar_heart->layer);
+    const Vec3 heart_at = top_bar_heart->Position();
+    const Vec2 drawn(ui_camera.WorldToScreen(heart_at));
+    // One unit of the screen's world, in pixels.
+    const float pixels_per_unit =
+        glm::distance(drawn, Vec2(ui_camera.WorldToScreen(heart_at + Vec3(1, 0, 0))));
+    EXPECT_LT(glm::distance(GameDriver::ScreenPointOf(*flying), drawn), pixels_per_unit);
+    EXPECT_LT(glm::distance(GameDriver::ScreenPointOf(*GameDriver::FindShown("HeartLanded")), drawn),
+              pixels_per_unit);
+  }
 }
 
 TEST_F(LevelMapTest, SwipesStepTheViewAndCrossIntoTheNeighbouringMaps) {

@@ -1,6 +1,7 @@
 // Each game type of the special boards, won by one shot straight up and lost by a shot that misses.
 
 #include "pieces/monster_animators.h"
+#include "platform/physics/rigid_body_2d.h"
 #include "play/main_board.h"
 #include "support/play_test.h"
 
@@ -139,6 +140,36 @@ TEST_F(GameTypeTest, AMonsterOnASubBoardHangsInItsCellUntilItLeavesAndThenFallsI
       EXPECT_EQ(hanging, nullptr) << "a pot has taken it";
     }
   }
+}
+
+TEST_F(GameTypeTest, NothingThatFallsComesToRestOnThePointOfAPostBetweenThePots) {
+  // The colour bubble hangs from the two solid bubbles above it; the monster keeps the level going.
+  Start({.type = GameType::kMonsterDrop,
+         .target = 1,
+         .grid = "31 31 31 31 31 31 31 31 31 31 31\n"
+                 "  31 54  -  -  -  - 31 31  -  -\n"
+                 "-  -  -  -  -  -  -  2  -  -  -\n"});
+  // The pots take nothing before the level's first shot.
+  ShootAt({-200, 100});
+  MainBoard& board = level().board();
+  const Ref<Bubble> falling = board.At({2, 7});
+  ASSERT_NE(falling, nullptr);
+  board.RemoveBubbles({{1, 6}, {1, 7}}, RemoveType::OtherRemoval);
+  board.OnUnlink();
+  game().Step();
+  ASSERT_NE(falling, nullptr);
+
+  // The posts between the pots, left to right; the first stands against the left wall.
+  std::vector<const SceneObject*> posts;
+  VisitScene([&posts](SceneObject& object) {
+    if (object.name == "post") posts.push_back(&object);
+    return true;
+  });
+  ASSERT_GE(posts.size(), 2u);
+  // Dropped with no sideways speed just beside the tip, where it would balance if the post held it.
+  falling->object().SetPosition(posts[1]->Position() + Vec3(3, G::radius + 2, 0));
+  falling->object().Get<RigidBody2D>()->velocity = Vec2(0);
+  EXPECT_TRUE(game().AdvanceUntil([&falling] { return falling == nullptr; }, 5)) << "a pot takes it";
 }
 
 TEST_F(GameTypeTest, AFallingMonsterPassesALaserBeamThatPopsAnyOtherFallingBubble) {

@@ -82,6 +82,8 @@ TEST_F(RewardTasksTest, TheWelcomeGiftPaysItsCoinsOnce) {
   game().Restart();
   OpenTasks();
   EXPECT_FALSE(CanClaim(1)) << "nor after a restart";
+  EXPECT_EQ(Progress(1), "1/1");
+  EXPECT_EQ(Item(1).rightLabel2->text, "x20") << "the coin still says what it paid";
 }
 
 TEST_F(RewardTasksTest, RowsFollowTheirCounters) {
@@ -119,6 +121,11 @@ TEST_F(RewardTasksTest, ACompleteTaskShowsAFullBarAndNoButton) {
   Item(2).onButtonClick("10");
   Item(2).onButtonClick("nine");
   EXPECT_EQ(data().getCoinCountNumber(), 160) << "no such task";
+
+  OpenTasks();
+  EXPECT_EQ(Progress(2), "100/100");
+  EXPECT_EQ(Item(2).description->text, "Win 100 levels") << "the last stage, when the list is built anew";
+  EXPECT_EQ(Item(2).rightLabel2->text, "x60");
 }
 
 }  // namespace

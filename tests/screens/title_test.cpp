@@ -101,7 +101,7 @@ TEST_F(TitleTest, TheSwitchesAreStoredAndShown) {
   EXPECT_EQ(title().MusicSp->sprite, title().MusicSprites[0]);
 }
 
-TEST_F(TitleTest, TheBackKeyAsksBeforeTheGameQuits) {
+TEST_F(TitleTest, TheExitButtonAndTheBackKeyAskBeforeTheGameQuits) {
   OpenTitle();
   game().PressBack();
   game().Advance(0.5f);
@@ -113,6 +113,12 @@ TEST_F(TitleTest, TheBackKeyAsksBeforeTheGameQuits) {
   EXPECT_FALSE(Shown("PanelExit"));
   EXPECT_FALSE(Commondata.UI_panel_show);
   EXPECT_FALSE(game().engine().quit_requested());
+
+  Tap("ButtonExit");
+  ASSERT_TRUE(Shown("PanelExit"));
+  EXPECT_FALSE(game().engine().quit_requested()) << "a slip of the finger does not close the game";
+  Tap("PanelExit/ButtonStay");
+  EXPECT_FALSE(Shown("PanelExit"));
 
   game().PressBack();
   game().Advance(0.5f);

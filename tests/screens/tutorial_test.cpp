@@ -96,27 +96,22 @@ TEST_F(TutorialTest, TheSecondPanelIsSkippedWhenItWasShownBefore) {
   EXPECT_FALSE(level().isGuide);
 }
 
-TEST_F(TutorialTest, LevelOneEndsWithAFingerThatWaitsForATouchOnTheLauncher) {
+TEST_F(TutorialTest, LevelOneEndsWithAFingerThatGoesAtTheFirstTouch) {
   OpenLevel(1);
   EXPECT_EQ(PanelShown(), 1);
   Confirm();
   ASSERT_TRUE(GameDriver::FindShown("PanelFinger"));
   EXPECT_TRUE(level().isFingerTouch);
   WaitForTurn();
-  FireAt({0, 200});
-  game().Advance(0.5f);
-  EXPECT_FALSE(level().fired()) << "the finger holds the first shot back";
-
-  EXPECT_FALSE(level().isCanTouch);
-  // The player touches the finger itself.
-  const SceneObject* finger = GameDriver::FindShown("PanelFinger/Sprite");
-  ASSERT_NE(finger, nullptr);
-  game().Tap(*finger);
-  game().Advance(0.2f);
+  EXPECT_TRUE(GameDriver::FindShown("PanelFinger/Sprite")) << "the finger waits for the player";
+  // A player who starts the drag on the board, away from the finger, throws with the first release.
+  const Vec2 target = game().DesignToScreen({-120, 200});
+  game().Press(target + Vec2(0, 40));
+  game().DragTo(target);
+  game().Release();
+  EXPECT_TRUE(level().fired());
   EXPECT_FALSE(GameDriver::FindShown("PanelFinger"));
   EXPECT_FALSE(level().isFingerTouch);
-  FireAt({0, 200});
-  EXPECT_TRUE(level().fired());
 }
 
 TEST_F(TutorialTest, LevelFiveGivesThreeColourBoostersAndLoadsOne) {

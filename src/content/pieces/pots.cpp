@@ -65,7 +65,8 @@ void AddPot(SceneObject& row, const PotStyle& style, float x) {
 
   SceneObject& pen = row.AddChild("trigPen", {x, kRimY, 0});
   pen.Add<TrigerPen>().score = style.score;
-  for (const float side : {-1.f, 1.f}) pen.Add<PolygonCollider2D>(HalfPost(side));
+  // Without friction nothing that falls can come to rest on the point of a post.
+  for (const float side : {-1.f, 1.f}) pen.Add<PolygonCollider2D>(HalfPost(side)).friction = 0;
 }
 
 void Pots(SceneObject& pots) {

@@ -40,22 +40,33 @@ void AddTaskRow(SceneObject& list, int number, const TaskLook& look, SceneObject
   number_label.object().name = "LabelEdit";
   number_label.object().SetActive(false);
 
-  Label& description = AddCaption(row, fmt::format(fmt::runtime(look.sentence), "?"), {-100, 26}, 19, 196);
+  // A task that is complete keeps the texts it was built with: those of its last stage.
+  const RewardTask& task = *RewardTask::Find(number);
+  const int last_stage = task.Stages() - 1;
+  Label& description =
+      AddCaption(row, fmt::format(fmt::runtime(look.sentence), task.targets.back()), {-100, 26}, 19, 196);
   description.style.align = TextAlign::kLeft;
   description.object().name = "description";
 
   SceneObject& progress = AddGroup(row, "progress", {20, -22});
   ProgressBar& bar = AddProgressBar(progress, "Bar", {0, 0}, 170, "ui/bar_gold");
-  Label& left = AddCaption(progress, "0", {-30, 0}, 15, 60, kWhite);
+  // White with a dark edge, to read on the gold fill as well as on the dark track.
+  const auto add_count = [&progress](std::string text, float x, float width) -> Label& {
+    Label& count = AddCaption(progress, std::move(text), {x, 0}, 15, width, kWhite);
+    count.style.outline_width = 3;
+    count.style.outline = kInk;
+    return count;
+  };
+  Label& left = add_count("0", -30, 60);
   left.object().name = "leftLabel";
-  Label& right = AddCaption(progress, "1", {30, 0}, 15, 60, kWhite);
+  Label& right = add_count("1", 30, 60);
   right.object().name = "rightLabel";
-  AddCaption(progress, "/", {0, 0}, 15, 20, kWhite);
+  add_count("/", 0, 20);
 
   SceneObject& reward = AddGroup(row, "Reward", {kListWidth / 2 - 50, 26});
   AddFitted(reward, "ui/coin", {-18, 0}, 28);
   // Read from the coin rightwards, so that a wide sum such as "x160" never runs into the coin.
-  Label& gold = AddCaption(reward, "", {0, 0}, 18, 48, kWoodBrown);
+  Label& gold = AddCaption(reward, fmt::format("x{}", task.Reward(last_stage)), {0, 0}, 18, 48, kWoodBrown);
   gold.style.align = TextAlign::kLeft;
   gold.object().name = "rightLabel2";
 
@@ -69,9 +80,9 @@ void AddTaskRow(SceneObject& list, int number, const TaskLook& look, SceneObject
   item.rightLabel2 = gold;
   item.RewardButton = badge_button;
   item.descriptionText = look.sentence;
-  const std::string task = std::to_string(number);
+  const std::string task_number = std::to_string(number);
   Button& claim = AddButton(row, "getReward", {.text = "Claim", .width = 170}, {20, -20},
-                            [&item, task] { item.onButtonClick(task); });
+                            [&item, task_number] { item.onButtonClick(task_number); });
   item.getReward = claim.object();
   // Until it is claimed, the welcome gift is all button.
   claim.object().SetActive(number == 1);

@@ -100,7 +100,7 @@ void BuildStart(SceneObject& root, Title& title) {
                             {0, kBannerHeight + kToolRowY + 86}, Call(title, &Title::StartButton));
   AddPulse(start.object(), 0.04f);
   AddRoundButton(AddAnchored(root, "TopLeft", {-1, 1}), "ButtonExit", "ui/glyph_exit", Hue::kPink, {50, -50},
-                 [&title] { title.GameExit(); });
+                 Call(title, &Title::ExitButton));
 }
 
 SceneObject& BuildExitPanel(SceneObject& root, Title& title) {

@@ -373,11 +373,11 @@ void BuildFingerHint(SceneObject& hint, SceneObject& root) {
   AddRays(hint, kLaunchPoint, 170, Rgb(0xfff3a0, 0.7f));
   SceneObject& sprite = AddGroup(hint, "Sprite", kLaunchPoint + Vec2(30, -50));
   AddFitted(sprite, "ui/finger", {0, 0}, 80);
-  // The whole strip from the tutorial's frame down: the launcher, the finger itself and wherever a player
-  // would start a drag from them.
-  SceneObject& zone = AddGroup(hint, "TouchZone", {0, -300});
+  // The whole screen, whatever its shape: the finger shows where a shot starts, but a player aims from
+  // anywhere on the board, and the first drag must throw, not only show the dots.
+  SceneObject& zone = AddGroup(hint, "TouchZone");
   zone.tag = "touchzone";
-  zone.Add<BoxCollider3D>(Vec3(kDesignWidth, 190, 40));
+  zone.Add<BoxCollider3D>(Vec3(4 * kDesignWidth, 4 * kDesignHeight, 40));
   hint.Add<guideAncion>().ui_camera = root.FindChild("Camera")->Get<Camera>();
 }
 

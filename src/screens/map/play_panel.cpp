@@ -73,7 +73,20 @@ void playStarEffect::ClosePlayPanel() {
 
 void tweenpath::startMove() {
   AudioManager::Instance()->PlaySound(btn_click);
-  myTween->object().SetActive(true);
+  SceneObject& heart = myTween->object();
+  heart.SetActive(true);
+  // The path is set in the panel's space, but the top bar keeps to the top edge of the screen, however tall
+  // it is, and the panel may still be popping up: the flight is laid out in the world, to end on the heart
+  // that it lands on.
+  PathTween& flight = *myTween;
+  if (flight.options.local && heart.parent()) {
+    for (Vec3& point : flight.waypoints) point = heart.parent()->ToWorld(point);
+    flight.options.local = false;
+  }
+  if (buttonheartobj && !flight.waypoints.empty()) {
+    const Vec3 landing = buttonheartobj->Position();
+    flight.waypoints.back() = {landing.x, landing.y, flight.waypoints.back().z};
+  }
   myTween->on_complete = [this] { completeHeart(); };
   myTween->Play();
 }

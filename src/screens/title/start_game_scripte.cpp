@@ -37,11 +37,19 @@ void StartGameScripte::OnStart() {
 }
 
 void StartGameScripte::OnUpdate() {
-  if (Input::Get().BackHeld() && !panel_exit->IsActive()) {
-    Commondata.UI_panel_show = true;
-    Show(*panel_exit);
-    Show(*panel_BG);
-  }
+  if (Input::Get().BackHeld() && !panel_exit->IsActive()) ShowExitPanel();
+}
+
+void StartGameScripte::ExitButton() {
+  if (Commondata.UI_panel_show) return;
+  Click();
+  ShowExitPanel();
+}
+
+void StartGameScripte::ShowExitPanel() {
+  Commondata.UI_panel_show = true;
+  Show(*panel_exit);
+  Show(*panel_BG);
 }
 
 void StartGameScripte::Click() const {

@@ -28,6 +28,8 @@ class StartGameScripte final : public Component {
 
   /// Opens the chapter map of the player's progress.
   void StartButton();
+  /// The exit button: asks first, as the back key does.
+  void ExitButton();
   void GameExit();
   void ExitPanelClose();
   void GameMore();
@@ -54,6 +56,7 @@ class StartGameScripte final : public Component {
  private:
   void Click() const;
   void ShowSwitches();
+  void ShowExitPanel();
 
   Pending hide_more_;
 };
