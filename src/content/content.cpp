@@ -20,7 +20,8 @@ namespace orbly {
 void RegisterContent(Resources& resources) {
   resources.SetTextFolder(AssetPath("levels"));
   resources.AddScene(kBootScene, [] {
-    NewObject("DrawingWarmUp").Add<DrawingWarmUp>();
+    // The user interface's atlas is drawn in every scene.
+    NewObject("DrawingWarmUp").Add<DrawingWarmUp>(std::vector{Sprite("ui/coin")});
     AddAdvertising();
     NewObject("UILoading").Add<UILoading>();
   });

@@ -310,11 +310,13 @@ TEST_F(RenderTest, PagesGoWhenReleasedOrOverBudgetAndComeBackWhenDrawn) {
   EXPECT_THAT(At(0, 0), Shows(kRed));
 }
 
-TEST_F(RenderTest, TheDrawingWarmUpShowsOnlyItsCoverForOneFrame) {
+TEST_F(RenderTest, TheDrawingWarmUpShowsOnlyItsCoverForOneFrameAndReadsTheSharedPages) {
   Put(kRed, {0, 0, 0});
   const Ref<SceneObject> warm_up = &NewObject("WarmUp");
-  warm_up->Add<DrawingWarmUp>();
+  constexpr int kSharedSide = 300;
+  warm_up->Add<DrawingWarmUp>(std::vector{Square(kSharedSide)});
   Draw();
+  EXPECT_GE(game().display().texture_bytes(), 4u * (2 * kSharedSide) * (2 * kSharedSide));
   for (const Vec2 point : {Vec2(0), Vec2(-200, -350), Vec2(0, 20), Vec2(200, 350)}) {
     EXPECT_THAT(At(point.x, point.y), Shows(0x2b1822u)) << point.x << ", " << point.y;
   }

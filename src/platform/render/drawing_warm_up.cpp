@@ -68,6 +68,8 @@ void DrawingWarmUp::OnCreate() {
     root.AddChild("WarmUpLabel", {x += 3, 5, 0})
         .Add<Label>("0123456789", TextStyle{.font = font, .size = 2, .outline_width = 0.2f});
   }
+  for (const Sprite& sprite : shared_sprites_)
+    AddSprite(root, "WarmUpShared", sprite, {x += 3, 0}).size = Vec2(1);
   auto& line = root.AddChild("WarmUpLine").Add<LineRenderer>();
   line.points = {{-6, -8, 0}, {6, -8, 0}};
   line.sprite = Swatch(kSwatchSizes[0], {90, 60, 70, 128});

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
+#include <vector>
 
+#include "platform/render/sprite.h"
 #include "platform/scene/component.h"
 
 namespace orbly {
@@ -12,10 +15,16 @@ namespace orbly {
 /// in the first frame of the first scene that needs them.
 class DrawingWarmUp final : public Component {
  public:
+  /// `shared_sprites` come from the pages that every scene draws: they are drawn under the cover as well, so
+  /// that those pages are read while booting.
+  explicit DrawingWarmUp(std::vector<Sprite> shared_sprites = {})
+      : shared_sprites_(std::move(shared_sprites)) {}
+
   void OnCreate() override;
   void OnUpdate() override;
 
  private:
+  std::vector<Sprite> shared_sprites_;
   std::uint64_t made_in_frame_ = 0;
 };
 
