@@ -161,6 +161,26 @@ TEST_F(LevelMapTest, TheNextPlayPanelWaitsForTheRatePromptOrAHeart) {
   EXPECT_TRUE(Commondata.rate_can_loading) << "the prompt opens it when it closes";
   EXPECT_EQ(data().getLevelStar(20), 2);
 
+  // "Later" opens the panel that the prompt held up, and closing that leaves the map as without the prompt.
+  ASSERT_TRUE(game().TapNamed("PanelRate/ButtonLater"));
+  game().Advance(0.5f);
+  ASSERT_TRUE(PlayPanel());
+  EXPECT_EQ(FindComponent<playStarEffect>()->stageNum->text, "Level 21");
+  ASSERT_TRUE(game().TapNamed("PanelPlay/ButtonClose"));
+  game().Advance(0.5f);
+  EXPECT_FALSE(PlayPanel());
+  EXPECT_FALSE(GameDriver::FindShown("PanelBG"));
+  EXPECT_FALSE(GameDriver::FindShown("PlayPanelBG"));
+  EXPECT_FALSE(Commondata.UI_panel_show);
+  game().Tap(*Button(21));
+  ASSERT_TRUE(PlayPanel()) << "the level buttons take taps";
+  ASSERT_TRUE(game().TapNamed("PanelPlay/ButtonClose"));
+  game().Advance(0.5f);
+  const int stood = view().CurrentWayPoint();
+  SwipeUp(-40);
+  EXPECT_EQ(view().CurrentWayPoint(), stood + 1) << "and the map swipes";
+  game().Advance(0.6f);
+
   Commondata.rate_is_loading = Commondata.rate_can_loading = false;
   data().setHeartNumber(0);
   WinFirstTime(13, 1, true);

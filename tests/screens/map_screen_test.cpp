@@ -238,7 +238,8 @@ TEST_F(MapScreenTest, ClosingTheRatePromptOpensThePlayPanelThatItHeldUp) {
   Tap("PanelRate/ButtonLater");
   EXPECT_EQ(menu().PlayPanel(), &play_panel);
   EXPECT_TRUE(play_panel.IsActive());
-  EXPECT_TRUE(Shown("PanelBG"));
+  EXPECT_TRUE(Shown("PlayPanelBG")) << "the play panel's own dim, which closes with it";
+  EXPECT_FALSE(Shown("PanelBG"));
   EXPECT_TRUE(Commondata.UI_panel_show);
   EXPECT_FALSE(Commondata.rate_can_loading);
 }

@@ -11,6 +11,7 @@
 #include "platform/scene/world.h"
 #include "platform/storage/prefs.h"
 #include "platform/ui/transition.h"
+#include "screens/map/play_panel.h"
 #include "screens/switches.h"
 #include "services/audio_manager.h"
 #include "services/mobile_ads_manager.h"
@@ -213,15 +214,20 @@ SceneObject* MainMenu::PlayPanel() {
   return planplay;
 }
 
+void MainMenu::OpenPlayPanel(SceneObject& play) {
+  // The play panel stands in a dim of its own, which its close and its play button take down with it.
+  if (const auto* panel = play.Get<playStarEffect>(); panel && panel->panelBg) Show(*panel->panelBg);
+  Show(play);
+}
+
 void MainMenu::Close_rete_panel(SceneObject& panel) {
   Click();
   if (Commondata.rate_is_loading && Commondata.isNext && Commondata.rate_can_loading) {
     Commondata.rate_can_loading = false;
-    if (SceneObject* play = PlayPanel()) Show(*play);
+    if (SceneObject* play = PlayPanel()) OpenPlayPanel(*play);
     Commondata.UI_panel_show = true;
-  } else {
-    Hide(*planbg);
   }
+  Hide(*planbg);
   Commondata.rate_is_loading = false;
   Hide(panel);
 }

@@ -98,6 +98,8 @@ class MainMenu final : public Component, public VideoAdShowListener, public Reco
   void LeaveFor(const char* scene);
   void OpenPanel(SceneObject& panel);
   void ClosePanel(SceneObject& panel);
+  /// Opens the play panel that a rate prompt held up, as the avatar would have.
+  static void OpenPlayPanel(SceneObject& play);
   /// Shows the variant of the hearts panel that fits the hearts and coins.
   void ShowHeartOffer(bool can_buy);
 };
