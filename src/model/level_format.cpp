@@ -62,7 +62,10 @@ LevelSettings ParseLevelSettings(std::string_view text) {
   LevelSettings settings;
   const std::string_view first = RequiredLine(reader, 1);
   settings.shots = Integer(first.substr(0, first.find(' ')), 1);
-  settings.type = static_cast<GameType>(LabelledInteger(RequiredLine(reader, 2), 2));
+  const int type = LabelledInteger(RequiredLine(reader, 2), 2);
+  // No check could win or lose a level of any other mode.
+  if (!IsGameType(type)) throw LevelFormatError(2, "the mode is not 1 to 7, 51 or 52");
+  settings.type = static_cast<GameType>(type);
   settings.target = LabelledInteger(RequiredLine(reader, 3), 3);
   if (const auto line = reader.ReadLine(); line && !Trim(*line).empty()) {
     settings.variant = static_cast<BoardVariant>(LabelledInteger(*line, 4));

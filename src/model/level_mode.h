@@ -16,6 +16,12 @@ enum class GameType : int {
   kDragonDrop = 52,
 };
 
+/// A mode that the settings files may name.
+constexpr bool IsGameType(int value) {
+  return (value >= static_cast<int>(GameType::kTimed) && value <= static_cast<int>(GameType::kEnergyCore)) ||
+         value == static_cast<int>(GameType::kTigerDrop) || value == static_cast<int>(GameType::kDragonDrop);
+}
+
 /// The sub-board that stands on a level's anchor cells. The values are those of the settings files.
 enum class BoardVariant : int { kPlain = 0, kRotating = 1, kHangingBox = 2 };
 

@@ -63,6 +63,8 @@ TEST_F(LevelsTest, AFileOutsideItsFormatGivesOneLogLineAndChangesNothing) {
       {"", "1", "leveldatashoot7, line 1"},
       {" 9\nmode 4\ntarget 1", "1", "leveldatashoot7, line 1"},
       {"9\nmode\t4\ntarget 1", "1", "leveldatashoot7, line 2"},
+      {"9\nmode 9\ntarget 1", "1", "leveldatashoot7, line 2"},
+      {"9\nmode 0\ntarget 1", "1", "leveldatashoot7, line 2"},
       {"9\nmode 4\n", "1", "leveldatashoot7, line 3"},
       {"9\nmode 4\ntarget 99999999999", "1", "leveldatashoot7, line 3"},
       {"9\nmode 4\ntarget 1\nvariant 3", "1", "leveldatashoot7, line 4"},

@@ -235,17 +235,22 @@ TEST_F(LevelEndTest, AReloadAtAnyMomentLeavesNothingOfTheLastAttempt) {
 }
 
 TEST_F(LevelEndTest, ALevelThatCannotLoadStopsAtAPanel) {
-  Commondata.current_game_type = GameType::kTimed;  // as the level played before left it
-  Open({.grid = "1 x"});
-  game().Advance(6);
-  EXPECT_FALSE(GameDriver::FindShown("ContainerUp/Clock")) << "the top bar shows no goal";
-  EXPECT_FALSE(GameDriver::FindShown("ContainerUp/Target"));
-  EXPECT_TRUE(GameDriver::FindShown("ShootBallNumber")) << "in place of the endless shots of a timed level";
-  FireAt(kStraightUp);
-  EXPECT_TRUE(Commondata.game_is_pause);
-  EXPECT_EQ(data().getHeartNumber(), 5);
-  ASSERT_TRUE(game().TapNamed("PanelLoadFailure/ButtonMap"));
-  EXPECT_TRUE(game().AdvanceUntil([] { return ActiveSceneName() == "MainMenuScene"; }, 5));
+  const TestLevel broken[] = {{.grid = "1 x"}, {.type = static_cast<GameType>(9), .grid = kStoneBoard}};
+  for (const TestLevel& level : broken) {
+    SCOPED_TRACE(level.grid);
+    Launch({});
+    Commondata.current_game_type = GameType::kTimed;  // as the level played before left it
+    Open(level);
+    game().Advance(6);
+    EXPECT_FALSE(GameDriver::FindShown("ContainerUp/Clock")) << "the top bar shows no goal";
+    EXPECT_FALSE(GameDriver::FindShown("ContainerUp/Target"));
+    EXPECT_TRUE(GameDriver::FindShown("ShootBallNumber")) << "in place of the endless shots of a timed level";
+    FireAt(kStraightUp);
+    EXPECT_TRUE(Commondata.game_is_pause);
+    EXPECT_EQ(data().getHeartNumber(), 5);
+    ASSERT_TRUE(game().TapNamed("PanelLoadFailure/ButtonMap"));
+    EXPECT_TRUE(game().AdvanceUntil([] { return ActiveSceneName() == "MainMenuScene"; }, 5));
+  }
 }
 
 TEST_F(LevelEndTest, SwitchingTheMusicOnAgainKeepsOneBackground) {

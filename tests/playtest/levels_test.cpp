@@ -37,9 +37,10 @@ class LevelsCommandTest : public testing::Test {
 
 TEST_F(LevelsCommandTest, PrintsALineForEachLevelInOrderAndTheSameForTheSameSeeds) {
   WriteLevel(3, "9\nmode 2\ntarget 3\nvariant 0\n", "1 1 2 2 3 3\n 1 2 2 3 3\n");
-  WriteLevel(5, "12\nmode 9\ntarget 3\nvariant 0\n", "1 1 2 2 3 3\n");
-  const std::vector<Json> lines = Run("3-5", {"--seeds", "3", "--first-seed", "40"});
-  ASSERT_EQ(lines.size(), 3u);
+  WriteLevel(5, "12\nmode 2\ntarget 3\nvariant 0\n", "-\n");
+  WriteLevel(6, "12\nmode 9\ntarget 3\nvariant 0\n", "1 1 2 2 3 3\n");
+  const std::vector<Json> lines = Run("3-6", {"--seeds", "3", "--first-seed", "40"});
+  ASSERT_EQ(lines.size(), 4u);
 
   const Json& played = lines[0];
   EXPECT_EQ(played["level"], 3);
@@ -57,8 +58,11 @@ TEST_F(LevelsCommandTest, PrintsALineForEachLevelInOrderAndTheSameForTheSameSeed
   EXPECT_EQ(lines[1]["error"], "the level could not be loaded: Level file leveldata4 is missing");
   EXPECT_FALSE(lines[1].contains("runs"));
 
-  EXPECT_EQ(lines[2]["stuck"], 3) << "a level whose goal the game does not know never gives a shot";
+  EXPECT_EQ(lines[2]["stuck"], 3) << "an empty board never gives a shot";
   EXPECT_EQ(lines[2]["wins"], 0);
+  EXPECT_EQ(
+      lines[3]["error"],
+      "the level could not be loaded: Level file leveldatashoot6, line 2: the mode is not 1 to 7, 51 or 52");
 
   EXPECT_EQ(Run("3-3", {"--seeds", "3", "--first-seed", "40", "--jobs", "1"})[0], played);
 }
