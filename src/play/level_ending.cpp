@@ -158,17 +158,20 @@ void LevelEnding::Manipulationdata() {
   const int stars = Commondata.current_game_star =
       StarsFor(Commondata.current_Fraction, Commondata.max_Fraction);
   data.AddHeartNumber(1);
-  // Played again from its win panel, a level has a first win that no map has committed yet.
-  data.CommitFirstWin();
+  // Played again from its win panel, a level has a first win that no map has committed yet. Paid here, it
+  // goes to the cloud record here, as the map's commit would have sent it.
+  bool upload = data.CommitFirstWin() > 0;
   Commondata.current_level_add_coin = GameDataManager::getCanAddCoin(stars, data.getLevelStar(level));
   if (data.getLevelNumber() < level) {
     PushUserData::Instance()->Leaderboards();
     Commondata.dogcan_move = true;
     data.RecordFirstWin(level, stars);
-  } else if (data.AwardStars(level, stars) > 0) {
+  } else {
     // No map commit follows a replay, so its better stars go to the cloud record now.
-    if (UserSaveController* cloud = UserSaveController::Instance()) cloud->UpdateUserData();
+    upload = data.AwardStars(level, stars) > 0 || upload;
   }
+  if (!upload) return;
+  if (UserSaveController* cloud = UserSaveController::Instance()) cloud->UpdateUserData();
 }
 
 void LevelEnding::loseCallback() {
