@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "levels/soundness.h"
 #include "model/bubble_kind.h"
 #include "pieces/ranges.h"
@@ -110,6 +112,38 @@ TEST(LaidOutLevels, PlaceTheLastPiecesOnlyAfterTheirTutorials) {
   }
   EXPECT_TRUE(planks_later);
   EXPECT_TRUE(launchers_later);
+}
+
+// Every windmill and every way of laying a laser comes from the tool too, on boards that are sound, and a
+// rising beam's gun keeps room beside it along the wall.
+TEST(LaidOutLevels, PlaceEveryWindmillAndLasersThatRiseFromTheWalls) {
+  std::set<int> kinds;
+  for (std::uint64_t seed = 1; seed <= 1000; ++seed) {
+    for (const int level : {310, 420, 480}) {
+      const LevelPlan plan = LayOutLevel(level, seed, {}, 0, GameType::kTopClearing);
+      if (!CheckLevel(level, plan.file).empty()) continue;
+      const CodeGrid& grid = plan.file.grid;
+      for (int row = 0; row < static_cast<int>(grid.size()); ++row) {
+        for (int col = 0; col < G::cols; ++col) {
+          const int code = grid[static_cast<std::size_t>(row)][static_cast<std::size_t>(col)];
+          kinds.insert(code);
+          if (code == Code(Laser60)) {
+            EXPECT_EQ(CodeAt(grid, {row, 0}), kNoCell) << plan.idea;
+          }
+          if (code == Code(Laser120)) {
+            EXPECT_EQ(CodeAt(grid, {row, 9}), kNoCell) << plan.idea;
+          }
+        }
+      }
+    }
+  }
+  for (const BubbleKind kind : {Windmill, BubbleKind::WindmillVariantFirst, BubbleKind::WindmillVariantLast,
+                                Laser0, Laser60, Laser120}) {
+    EXPECT_TRUE(kinds.contains(Code(kind))) << Code(kind);
+  }
+  for (int code = Code(BubbleKind::WindmillVariantFirst); code <= Code(BubbleKind::WindmillVariantLast);
+       ++code)
+    EXPECT_TRUE(kinds.contains(code)) << code;
 }
 
 }  // namespace

@@ -11,6 +11,7 @@ namespace {
 
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 LevelFile Level(GameType type, int target, const std::string& grid, int shots = 20,
                 BoardVariant variant = BoardVariant::kPlain, const std::string& sub_grid = "") {
@@ -132,6 +133,26 @@ TEST(LevelSoundness, FindsLongRunsOfAGameTypeAndKindsBeforeTheirTutorial) {
   EXPECT_THAT(early, HasSubstr("level 5: the code 37 comes before its tutorial on level 38"));
   EXPECT_THAT(early, HasSubstr("level 6: its game type comes before its tutorial on level 20"));
   EXPECT_THAT(early, HasSubstr("level 7: its sub-board comes before its tutorial on level 48"));
+}
+
+TEST(LevelSoundness, FindsKindsThatStandOnFewerThanThreeLevels) {
+  std::map<int, LevelFile> road;
+  // A windmill of each of two kinds, one of them on a sub-board's level too, and a solid colour.
+  road.emplace(200, Level(GameType::kTopClearing, 1, "1 49 49 2\n 49 202 49\n- 49 49\n"));
+  road.emplace(201, Level(GameType::kTopClearing, 1, "1 49 49 2\n 49 203 49\n- 49 49\n"));
+  road.emplace(202, Level(GameType::kMonsterDrop, 1, "1 49 49 2\n 49 203 49\n- 49 49 103\n"));
+  road.emplace(203, Level(GameType::kTopClearing, 1, "1 1 80 2\n", 20, BoardVariant::kRotating,
+                          "-\n-\n-\n-\n1 2 3 4 15 1\n"));
+  std::string text;
+  for (const std::string& problem : CheckKindsInUse(road)) text += problem + "\n";
+  EXPECT_THAT(text, HasSubstr("the kind 202 stands on fewer than 3 levels: 200\n"));
+  EXPECT_THAT(text, HasSubstr("the kind 204 stands on fewer than 3 levels: none\n"));
+  EXPECT_THAT(text, HasSubstr("the kind 203 stands on fewer than 3 levels: 201, 202\n"));
+  // Colour 1 stands on every level, on the main board or on the wheel; the wheel's hub on one only.
+  EXPECT_THAT(text, Not(HasSubstr("the kind 1 ")));
+  EXPECT_THAT(text, Not(HasSubstr("the kind 49 ")));
+  EXPECT_THAT(text, HasSubstr("the kind 3 stands on fewer than 3 levels: 202, 203\n"));
+  EXPECT_THAT(text, HasSubstr("the kind 15 stands on fewer than 3 levels: 203\n"));
 }
 
 TEST(CommittedLevels, AreSound) {

@@ -22,6 +22,11 @@ constexpr int kTutorialLevels[] = {24,  29,  38,  48,  50,  79,  84,  90,  101, 
 // for three.
 constexpr int kStarLevels[] = {22, 36, 109};
 
+// Levels laid out by the tool whose pieces were then placed by hand, so that every kind stands on a few
+// levels: the diagonal lasers, the windmills 202 to 205, the tilted planks and the bubbles of any colour.
+constexpr int kFinishedByHand[] = {27,  37,  53,  169, 243, 257, 292, 299,
+                                   348, 355, 377, 397, 450, 471, 476, 488};
+
 struct TypeWeight {
   GameType type;
   int weight;
@@ -224,8 +229,9 @@ void PlaceWindmill(CodeGrid& cells, Random& random) {
   // One windmill low on the board, its arms all round it.
   for (const Index cell : Scatter(ColorCells(cells, 2), random, 1)) {
     if (!AllColor(cells, cell, {kUpLeft, kUpRight, kLeft, kRight, kDownLeft, kDownRight})) continue;
-    constexpr BubbleKind kBodies[] = {Windmill, BubbleKind::WindmillVariantFirst};
-    Cell(cells, cell) = Code(kBodies[random.Below(2)]);
+    // The red one, or one of the five that differ from it in colour, sails and speed.
+    const int body = random.Below(6);
+    Cell(cells, cell) = body == 0 ? Code(Windmill) : Code(BubbleKind::WindmillVariantFirst) + body - 1;
     for (const Index arm : Misc::GetNeighbours(cell)) Cell(cells, arm) = Code(WindmillArm);
   }
 }
@@ -252,10 +258,44 @@ void PlaceAddBalls(CodeGrid& cells, Random& random) {
   }
   for (const Index cell : Scatter(edges, random, random.Between(1, 3))) Cell(cells, cell) = Code(AddBall);
 }
-void PlaceLaser(CodeGrid& cells, Random& random) {
-  // A beam across the board, low enough that the bubbles above it must be reached round its ends.
+// A beam that rises from beside a side wall into the board and guards the pocket between itself and the wall.
+// Its gun stands one cell off the wall with room below and beside it, so that a shot can slip past the gun
+// along the wall, and hangs from the pocket.
+bool PlaceRisingLaser(CodeGrid& cells, Random& random) {
   constexpr int kSpan = 4;
   const int rows = static_cast<int>(cells.size());
+  const bool left = random.Below(2) == 0;
+  const HexStep rise = left ? kUpRight : kUpLeft;
+  // The gun on an odd row, low on the board, its partner four rows above it.
+  const int row = (random.Between(kSpan + 1, std::max(kSpan + 1, rows - 1)) - 1) | 1;
+  const Index gun{row, left ? 1 : Misc::RowLength(row) - 2};
+  const Index partner = gun + kSpan * rise;
+  if (!IsPlainColor(CodeAt(cells, gun)) || !IsPlainColor(CodeAt(cells, partner))) return false;
+  if (!IsPlainColor(CodeAt(cells, gun + (left ? kUpLeft : kUpRight))) ||
+      !AllColor(cells, partner, {kUpLeft, kUpRight}))
+    return false;
+  Cell(cells, gun) = Code(left ? Laser60 : Laser120);
+  Cell(cells, partner) = Code(left ? Laser60Partner : Laser120Partner);
+  for (int step = 1; step < kSpan; ++step) Cell(cells, gun + step * rise) = kNoCell;
+  for (int below = row; below < rows; ++below) {
+    const int wall = left ? 0 : Misc::RowLength(below) - 1;
+    Cell(cells, {below, wall}) = kNoCell;
+    if (below > row) Cell(cells, {below, left ? wall + 1 : wall - 1}) = kNoCell;
+  }
+  DropLooseCells(cells);
+  return true;
+}
+
+void PlaceLaser(CodeGrid& cells, Random& random) {
+  // A beam across the board, low enough that the bubbles above it must be reached round its ends, or now and
+  // then one that rises from beside a wall.
+  constexpr int kSpan = 4;
+  const int rows = static_cast<int>(cells.size());
+  if (random.Below(3) == 0) {
+    for (int tries = 0; tries < 20; ++tries) {
+      if (PlaceRisingLaser(cells, random)) return;
+    }
+  }
   for (int tries = 0; tries < 20; ++tries) {
     const int row = random.Between(2, std::max(2, rows - 2));
     const int col = random.Below(Misc::RowLength(row) - kSpan);
@@ -500,6 +540,7 @@ int CountCells(const CodeGrid& cells) {
 bool IsDesignedByHand(int level) {
   return level <= 20 || std::ranges::find(kTutorialLevels, level) != std::end(kTutorialLevels) ||
          std::ranges::find(kStarLevels, level) != std::end(kStarLevels) ||
+         std::ranges::find(kFinishedByHand, level) != std::end(kFinishedByHand) ||
          level == G::GameMaxLevel;  // The finale.
 }
 

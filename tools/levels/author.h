@@ -9,7 +9,8 @@
 namespace orbly {
 
 /// The levels that are designed by hand and that the authoring tool leaves alone: the first twenty, every
-/// level that opens a tutorial panel, the levels whose three stars the reward tasks ask for, and the last.
+/// level that opens a tutorial panel, the levels whose three stars the reward tasks ask for, those whose
+/// pieces were placed by hand, and the last.
 bool IsDesignedByHand(int level);
 
 /// What a laid-out level is meant to be.

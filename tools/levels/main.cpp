@@ -56,6 +56,16 @@ int Main(int argc, char** argv) {
   make_app.add_option("--type", make_type, "The game type of every level laid out (1 to 7, 51, 52)")
       ->check(CLI::IsMember({1, 2, 3, 4, 5, 6, 7, 51, 52}));
 
+  std::vector<std::string> tune_texts;
+  int tune_seeds = MakeCommand{}.seeds;
+  std::uint64_t tune_first_seed = MakeCommand{}.first_seed;
+  CLI::App& tune = *app.add_subcommand(
+      "tune", "Find the least budget with which the bot wins each level as often as the curve asks");
+  tune.add_option("levels", tune_texts, "The levels, each as A-B or A")->required();
+  tune.add_option("--levels-dir", folder, "Where the level files are")->check(CLI::ExistingDirectory);
+  tune.add_option("--seeds", tune_seeds, "Bot runs for each budget tried")->check(CLI::PositiveNumber);
+  tune.add_option("--first-seed", tune_first_seed, "The first seed of those runs");
+
   CLI::App& seeds_app =
       *app.add_subcommand("seeds", "Record the first seed with which the bot wins each level of a range");
   seeds_app.add_option("range", range_text, "The levels, as A-B or A")->required();
@@ -88,6 +98,18 @@ int Main(int argc, char** argv) {
     make.folder = folder;
     if (make_type != 0) make.type = static_cast<GameType>(make_type);
     MakeLevels(make, std::cout);
+  }
+  if (tune) {
+    std::vector<int> levels;
+    for (const std::string& text : tune_texts) {
+      Range part;
+      if (!ParseRange(text, part)) {
+        std::cerr << kProgram << ": the levels are given as A-B, with 1 <= A <= B\n";
+        return 2;
+      }
+      for (int level = part.first; level <= part.last; ++level) levels.push_back(level);
+    }
+    TuneLevels(levels, folder, tune_seeds, tune_first_seed, std::cout);
   }
   if (seeds_app) RecordWinningSeeds(range.first, range.last, folder, std::cout);
   if (report) ReportCurve(range.first, range.last, folder, report_seeds, report_first_seed, std::cout);

@@ -152,6 +152,38 @@ void MakeLevels(const MakeCommand& command, std::ostream& out) {
   }
 }
 
+void TuneLevels(const std::vector<int>& levels, const std::filesystem::path& folder, int seeds,
+                std::uint64_t first_seed, std::ostream& out) {
+  std::vector<std::string> unread;
+  const std::map<int, LevelFile> road = ReadRoad(folder, unread);
+  for (const int level : levels) {
+    const auto found = road.find(level);
+    if (found == road.end()) {
+      out << fmt::format("level {}: not found\n", level);
+      continue;
+    }
+    const LevelFile& file = found->second;
+    const bool timed = file.settings.type == GameType::kTimed;
+    if (file.settings.type == GameType::kPressure) {
+      out << fmt::format("level {}: a sinking board has no budget\n", level);
+      continue;
+    }
+    // One level at a time: the bot plays every level between the lowest and the highest of those it is given.
+    std::map<int, LevelFile> tuned{{level, file}};
+    const TuneOutcome outcome =
+        TuneBudgets(tuned, {{level, WinRateWanted(level)}}, folder, seeds, first_seed);
+    const LevelFile& after = tuned.at(level);
+    const Trial trial = PlayLevels({level}, folder, seeds, first_seed)[level];
+    out << fmt::format("{} | {} | budget {} -> {}{} | wanted {:.2f} won {:.2f} | stars {}\n", level,
+                       TypeName(file.settings.type), timed ? file.settings.target : file.settings.shots,
+                       timed ? after.settings.target : after.settings.shots,
+                       outcome.too_easy.contains(level)   ? " (won that often on the least budget tried)"
+                       : outcome.too_hard.contains(level) ? " (not won that often on any budget tried)"
+                                                          : "",
+                       WinRateWanted(level), trial.WinRate(), trial.TypicalStars());
+  }
+}
+
 void RecordWinningSeeds(int first, int last, const std::filesystem::path& folder, std::ostream& out) {
   std::vector<int> levels;
   for (int level = first; level <= last; ++level) levels.push_back(level);

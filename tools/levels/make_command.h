@@ -5,6 +5,7 @@
 #include <map>
 #include <optional>
 #include <ostream>
+#include <vector>
 
 #include "model/level_mode.h"
 
@@ -26,6 +27,12 @@ void MakeLevels(const MakeCommand& command, std::ostream& out);
 /// The file of winning seeds, beside the level files: a line "<level> <seed>" for each level.
 std::filesystem::path WinningSeedsFile(const std::filesystem::path& folder);
 std::map<int, std::uint64_t> ReadWinningSeeds(const std::filesystem::path& folder);
+
+/// Tunes the budget of each of `levels` (shots, or seconds on a timed level) towards the curve, as
+/// `MakeLevels` does for the levels that it lays out, and prints a line for each. Sinking boards have no
+/// budget to tune.
+void TuneLevels(const std::vector<int>& levels, const std::filesystem::path& folder, int seeds,
+                std::uint64_t first_seed, std::ostream& out);
 
 /// Finds the first seed with which the bot wins each level of the range and records it in that file.
 void RecordWinningSeeds(int first, int last, const std::filesystem::path& folder, std::ostream& out);

@@ -37,6 +37,9 @@ std::vector<std::string> CheckFolder(const std::filesystem::path& folder) {
     }
   }
   for (std::string& problem : CheckRoad(road)) problems.push_back(std::move(problem));
+  if (road.size() == static_cast<std::size_t>(G::GameMaxLevel)) {
+    for (std::string& problem : CheckKindsInUse(road)) problems.push_back(std::move(problem));
+  }
   if (!road.empty() && road.rbegin()->first != static_cast<int>(road.size()))
     problems.push_back("the levels do not run from 1 without a gap");
   return problems;

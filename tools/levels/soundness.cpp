@@ -1,6 +1,7 @@
 #include "levels/soundness.h"
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include <algorithm>
 #include <cmath>
@@ -437,6 +438,28 @@ std::vector<std::string> CheckLevel(int level, const LevelFile& file) {
   CheckPieces(file.sub_grid, "sub-board", problems);
   CheckGoal(level, file, problems);
   if (IsRoundBoard(file.settings.type)) CheckTurningCircle(file, problems);
+  return problems;
+}
+
+std::vector<std::string> CheckKindsInUse(const std::map<int, LevelFile>& levels) {
+  constexpr std::size_t kFewestLevels = 3;
+  std::map<int, std::vector<int>> holders;
+  for (const auto& [level, file] : levels) {
+    std::set<int> kinds;
+    for (const CodeGrid* grid : {&file.grid, &file.sub_grid}) {
+      for (const Index cell : CellsWhere(*grid, Stands)) kinds.insert(Code(KindOfCode(CodeAt(*grid, cell))));
+    }
+    for (const int kind : kinds) holders[kind].push_back(level);
+  }
+  std::vector<std::string> problems;
+  for (const Introduction& entry : kKindIntroductions) {
+    for (int kind = entry.first_code; kind <= entry.last_code; ++kind) {
+      const std::vector<int>& found = holders[kind];
+      if (found.size() >= kFewestLevels) continue;
+      problems.push_back(fmt::format("the kind {} stands on fewer than {} levels: {}", kind, kFewestLevels,
+                                     found.empty() ? "none" : fmt::format("{}", fmt::join(found, ", "))));
+    }
+  }
   return problems;
 }
 

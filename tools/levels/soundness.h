@@ -17,6 +17,11 @@ std::vector<std::string> CheckLevel(int level, const LevelFile& file);
 /// "level <n>: ".
 std::vector<std::string> CheckRoad(const std::map<int, LevelFile>& levels);
 
+/// The kinds that may stand on a board but stand on fewer than three of `levels`, which are meant to be the
+/// whole road: a kind that a tutorial panel introduces comes back on a few levels after it. Each problem
+/// names the kind and the levels that hold it.
+std::vector<std::string> CheckKindsInUse(const std::map<int, LevelFile>& levels);
+
 /// The first level on which the code may stand; 0 for a code that no level may hold.
 int FirstLevelOfCode(int code);
 
